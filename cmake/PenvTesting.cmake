@@ -1,0 +1,49 @@
+# Helpers for the test, benchmark and fuzzer programs.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+# One GoogleTest program; every TEST in it becomes its own CTest case.
+function(penv_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE PENV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             PENV_APP_DIR="${PENV_APP_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS "${T_LABELS}")
+endfunction()
+
+# penv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, run by `make bench`.
+function(penv_bench name)
+  if(NOT PENV_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_compile_definitions(${name} PRIVATE PENV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             PENV_APP_DIR="${PENV_APP_DIR}")
+  set_property(GLOBAL APPEND PROPERTY PENV_BENCHMARKS ${name})
+endfunction()
+
+# penv_fuzzer(NAME SOURCES ... LIBS ...): a libFuzzer target, built only with
+# PENV_FUZZ=ON and clang; `make fuzz` runs each for a fixed time.
+function(penv_fuzzer name)
+  if(NOT PENV_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
+endfunction()
