@@ -1,0 +1,12 @@
+#pragma once
+// Asynchronous playback of wave files.
+#include <string>
+
+// Starts playing the file and returns at once. A new request replaces the
+// sound that is playing. A missing or unreadable file plays nothing.
+void playWaveFile(const std::string& path);
+
+// Audio output is opened on first use; headless runs switch it off and only
+// record the requests (see the script driver).
+void setAudioEnabled(bool enabled);
+void shutdownAudio();
