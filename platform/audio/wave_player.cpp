@@ -31,6 +31,7 @@ std::mutex deviceLock;
 SDL_AudioDeviceID device = 0;
 SDL_AudioSpec deviceSpec{};
 bool subsystemStarted = false;
+bool deviceFailed = false;  // no output to be had: requests stay silent until shutdownAudio
 
 std::atomic<bool> enabled{true};
 
@@ -47,6 +48,8 @@ void fillFromPlayback(void*, Uint8* stream, int length) {
 bool openDevice() {
     std::lock_guard<std::mutex> lock(deviceLock);
     if (device) return true;
+    if (deviceFailed) return false;
+    deviceFailed = true;  // until the device is open
     if (!subsystemStarted) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystemStarted = true;
@@ -65,6 +68,7 @@ bool openDevice() {
         deviceSpec = obtained;
     }
     device = opened;
+    deviceFailed = false;
     SDL_PauseAudioDevice(device, 0);
     return true;
 }
@@ -132,6 +136,7 @@ void shutdownAudio() {
     device = 0;
     if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemStarted = false;
+    deviceFailed = false;
     replacePlayback({}, {});
 }
 

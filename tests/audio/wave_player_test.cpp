@@ -130,6 +130,19 @@ TEST_F(WavePlayer, DisabledAudioIgnoresRequests) {
     EXPECT_EQ(playingWaveFile(), "");
 }
 
+TEST_F(WavePlayer, NoAudioOutputIsSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::string path = longWave("2.wav");
+    playWaveFile(path);
+    playWaveFile(path);  // no second attempt at the device, no error
+    EXPECT_FALSE(audioDeviceOpen());
+    EXPECT_EQ(playingWaveFile(), "");
+    shutdownAudio();  // forgets the failure
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    playWaveFile(path);
+    EXPECT_EQ(playingWaveFile(), path);
+}
+
 TEST_F(WavePlayer, ShutdownAndPlayAgain) {
     std::string path = longWave("7.wav");
     playWaveFile(path);
