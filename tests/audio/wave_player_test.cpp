@@ -92,7 +92,7 @@ TEST_F(WavePlayer, ANewRequestReplacesThePlayingSound) {
 }
 
 TEST_F(WavePlayer, MissingAndBrokenFilesAreSilent) {
-    std::string good = longWave("1.wav");
+    std::string good = file("1.wav", waveBytes(8000, 2));  // only needs to be playing before
     std::vector<std::uint8_t> wave = waveBytes(8000, 1);
     std::vector<std::uint8_t> truncated(wave.begin(), wave.begin() + 30);
     std::vector<std::uint8_t> badFormat = wave;
