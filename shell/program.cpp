@@ -28,17 +28,17 @@ void debugLine(const char* text) {
 
 }  // namespace
 
-int runPenvesta(const ProgramOptions& options) {
+Window startPenvesta(const ProgramOptions& options) {
     // 1. The title.
     std::u16string title = loadString(kTitleString);
     std::string directory = options.programDirectory.empty() ? executableDirectory() : options.programDirectory;
     if (!directory.empty() && directory.back() != '/') directory.push_back('/');
     // 2. One instance per program directory: a second start brings the first
     //    to the front and ends. (The directory is needed to know which one.)
-    if (!claimSingleInstance(directory)) return 0;
+    if (!claimSingleInstance(directory)) return Window::None;
     if (!startPlatform(options.backend, options.screen, title)) {
         releaseSingleInstance();
-        return 0;
+        return Window::None;
     }
     setDebugOutputHandler(debugLine);
     // 3. The program directory; 4. the settings.
@@ -47,32 +47,47 @@ int runPenvesta(const ProgramOptions& options) {
     // 5. The main window class; 6. the main window.
     registerMainWindowClass();
     Window main = createWindow(kMainWindowClass, title, StyleVisible, kUseDefault, kUseDefault, kUseDefault, kUseDefault);
-    int exitCode = 0;
-    if (main != Window::None) {
-        // 7. The menu bar takes the bottom of the screen.
-        Window bar = mainMenuBar();
-        if (bar != Window::None) {
-            Rect r = windowRect(main);
-            int barHeight = rectHeight(windowRect(bar));
-            moveWindow(main, r.left, r.top, rectWidth(r), (r.bottom - barHeight) - r.top, false);
-        }
-        // 8. Show and paint.
-        showWindow(main, true);
-        updateWindow(main);
-        // 9. The message loop with the accelerator table.
-        const AcceleratorTable* accelerators = loadAccelerators(kAcceleratorTable);
-        Message m;
-        while (getMessage(m)) {
-            if (!translateAccelerator(main, accelerators, m)) {
-                translateMessage(m);
-                dispatchMessage(m);
-            }
-        }
-        exitCode = int(m.a);
+    if (main == Window::None) {
+        stopPenvesta();
+        return Window::None;
     }
+    // 7. The menu bar takes the bottom of the screen.
+    Window bar = mainMenuBar();
+    if (bar != Window::None) {
+        Rect r = windowRect(main);
+        int barHeight = rectHeight(windowRect(bar));
+        moveWindow(main, r.left, r.top, rectWidth(r), (r.bottom - barHeight) - r.top, false);
+    }
+    // 8. Show and paint.
+    showWindow(main, true);
+    updateWindow(main);
+    return main;
+}
+
+int runMessageLoop(Window main) {
+    // 9. The message loop with the accelerator table.
+    const AcceleratorTable* accelerators = loadAccelerators(kAcceleratorTable);
+    Message m;
+    while (getMessage(m)) {
+        if (!translateAccelerator(main, accelerators, m)) {
+            translateMessage(m);
+            dispatchMessage(m);
+        }
+    }
+    return int(m.a);
+}
+
+void stopPenvesta() {
     setDebugOutputHandler(nullptr);
     shutdownAudio();
     stopPlatform();
     releaseSingleInstance();
+}
+
+int runPenvesta(const ProgramOptions& options) {
+    Window main = startPenvesta(options);
+    if (main == Window::None) return 0;
+    int exitCode = runMessageLoop(main);
+    stopPenvesta();
     return exitCode;
 }

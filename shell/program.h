@@ -15,3 +15,10 @@ struct ProgramOptions {
 // start-up ended early (another instance runs, the main window could not be
 // made).
 int runPenvesta(const ProgramOptions& options);
+
+// The three stages of runPenvesta, for tests and benchmarks. startPenvesta
+// runs the start-up up to the shown main window and returns it (None when
+// the start-up ended early; then nothing needs stopping).
+Window startPenvesta(const ProgramOptions& options);
+int runMessageLoop(Window mainWindow);
+void stopPenvesta();
