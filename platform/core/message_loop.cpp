@@ -175,13 +175,9 @@ bool takeMessage(Message& m, bool forGetMessage) {
 void presentIfChanged() {
     const Backend* backend = currentBackend();
     if (!backend || !backend->present) return;
-    static const std::uint32_t* last = nullptr;
-    bool changed = gWindowSurfacesChanged.load(std::memory_order_relaxed);
-    const std::uint32_t* pixels = composeScreen();
-    if (changed || pixels != last) {
+    if (window_system::composeIfChanged()) {
         Size s = screenSize();
-        backend->present(pixels, s.cx, s.cy);
-        last = pixels;
+        backend->present(composeScreen(), s.cx, s.cy);
     }
 }
 

@@ -87,14 +87,19 @@ Rect workArea() { return Rect{0, kTitleBarHeight, gScreen.cx, gScreen.cy - kMenu
 int verticalScrollBarWidth() { return 13; }
 
 const std::uint32_t* composeScreen() {
+    window_system::composeIfChanged();
+    return gFrame.data();
+}
+
+bool window_system::composeIfChanged() {
     window_system::applyPendingInvalidations();
     bool surfaces = gWindowSurfacesChanged.exchange(false, std::memory_order_relaxed);
     bool layout = gScreenDirty.exchange(false, std::memory_order_relaxed);
-    if (!surfaces && !layout) return gFrame.data();
+    if (!surfaces && !layout) return false;
     std::fill(gFrame.begin(), gFrame.end(), kDesktop);
     Region screen = regionFromRect(Rect{0, 0, gScreen.cx, gScreen.cy});
     const std::vector<Window>& tops = window_system::topLevels();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (const WindowData* d = window_system::find(*it)) composeWindow(d, screen);
-    return gFrame.data();
+    return true;
 }

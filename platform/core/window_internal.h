@@ -71,6 +71,8 @@ void closeMenuPopup();
 void requestRaise();
 // True when the message loop would deliver something without waiting.
 bool messageWaiting();
+// Composes the screen when anything changed since the last time; true then.
+bool composeIfChanged();
 // Composes the screen and hands it to the backend when it changed.
 void presentScreen();
 // Time of the next due timer (INT64_MAX when none).

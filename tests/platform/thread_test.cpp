@@ -119,11 +119,15 @@ TEST(ThreadRace, AThreadDrawsWhileTheInterfaceThreadCopies) {
     d.surface = createSurface(130, 130);
     d.view = createWindow("View", u"", StyleVisible, 0, 26, 130, 130);
     Thread* t = startThread(drawStrokes, &d);
+    Surface* button = createSurface(60, 22);
     for (int i = 0; i < 300 && !threadFinished(t); ++i) {
         // The view's paint: copy the whole surface to the window.
         blit(windowSurface(d.view), 0, 0, 130, 130, d.surface, 0, 0);
+        // Meanwhile other windows draw their own texts.
+        textOut(button, 14, 3, u"Animate");
         composeScreen();
     }
+    deleteSurface(button);
     d.running = 0;
     joinThread(t);
     blit(windowSurface(d.view), 0, 0, 130, 130, d.surface, 0, 0);
