@@ -1,6 +1,7 @@
 // Starting the platform, the device screen's size and composing the screen
 // from the windows' surfaces.
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include "platform/core/window_internal.h"
@@ -30,15 +31,12 @@ void composeWindow(const WindowData* d, const Region& clip) {
         std::lock_guard lock(d->surface->mutex);
         const Surface* s = d->surface;
         for (const Rect& piece : area.rects) {
-            for (int y = piece.top; y < piece.bottom; ++y) {
-                int sy = y - r.top;
-                if (sy < 0 || sy >= s->height) continue;
-                const std::uint32_t* src = s->pixels.data() + std::size_t(sy) * s->width;
-                std::uint32_t* dst = gFrame.data() + std::size_t(y) * gScreen.cx;
-                for (int x = piece.left; x < piece.right; ++x) {
-                    int sx = x - r.left;
-                    if (sx >= 0 && sx < s->width) dst[x] = src[sx];
-                }
+            // The surface has the window's size, so the piece lies inside it.
+            Rect p = rectIntersection(piece, rectFromSize(r.left, r.top, s->width, s->height));
+            for (int y = p.top; y < p.bottom; ++y) {
+                const std::uint32_t* src = s->pixels.data() + std::size_t(y - r.top) * s->width + (p.left - r.left);
+                std::memcpy(gFrame.data() + std::size_t(y) * gScreen.cx + p.left, src,
+                            sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
             }
         }
     }

@@ -22,6 +22,7 @@ std::thread gAcceptThread;
 sockaddr_un addressFor(const std::string& directory, socklen_t& length) {
     char resolved[PATH_MAX];
     std::string key = realpath(directory.c_str(), resolved) ? std::string(resolved) : directory;
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
     std::string name = "penvesta-" + std::to_string(std::hash<std::string>{}(key));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -44,6 +45,7 @@ void acceptLoop(int listener) {
 }  // namespace
 
 bool claimSingleInstance(const std::string& programDirectory) {
+    releaseSingleInstance();  // one claim per process
     socklen_t length = 0;
     sockaddr_un address = addressFor(programDirectory, length);
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

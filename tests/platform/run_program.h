@@ -12,3 +12,16 @@ struct ProgramRun {
 ProgramRun runScript(const std::string& script, const std::string& arguments = "");
 // A fresh temporary directory for output files, ending with "/".
 std::string scratchDirectory();
+
+// penvesta-script reading its commands from a pipe ("-"), for talking to it.
+struct InteractiveRun {
+    explicit InteractiveRun(const std::string& arguments = "");
+    ~InteractiveRun();
+    void send(const std::string& lines);
+    std::string receiveLine();  // empty at the end of the output
+    int finish();               // closes its input and returns the exit code
+
+    int pid = -1;
+    int input = -1;
+    void* output = nullptr;  // FILE*
+};

@@ -1,7 +1,5 @@
 // penvesta-script: commands, answers, exit codes and the interactive mode.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -74,40 +72,32 @@ TEST(ScriptDriver, ScreenSizeTreeAndProgramDirectory) {
 }
 
 TEST(ScriptDriver, StandardInputIsReadOneCommandAtATime) {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(pipe(toChild), 0);
-    ASSERT_EQ(pipe(fromChild), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        dup2(toChild[0], 0);
-        dup2(fromChild[1], 1);
-        close(toChild[1]);
-        close(fromChild[0]);
-        execl(PENV_SCRIPT_PROGRAM, PENV_SCRIPT_PROGRAM, "-", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(toChild[0]);
-    close(fromChild[1]);
-    FILE* in = fdopen(fromChild[0], "r");
-    auto send = [&](const std::string& line) { ASSERT_EQ(write(toChild[1], line.data(), line.size()), ssize_t(line.size())); };
-    auto receive = [&]() {
-        char buffer[512] = {};
-        return std::fgets(buffer, sizeof buffer, in) ? std::string(buffer) : std::string();
-    };
+    InteractiveRun run;
     // Each answer arrives before the next command is sent.
-    send("echo first\n");
-    EXPECT_EQ(receive(), "first\n");
-    send("menu About Help..\n");
-    send("echo second\n");
-    std::string line = receive();
+    run.send("echo first\n");
+    EXPECT_EQ(run.receiveLine(), "first\n");
+    run.send("menu About Help..\necho second\n");
+    std::string line = run.receiveLine();
     EXPECT_EQ(line.rfind("open ", 0), 0u) << line;
-    EXPECT_EQ(receive(), "second\n");
-    send("quit\n");
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    std::fclose(in);
-    close(toChild[1]);
+    EXPECT_EQ(run.receiveLine(), "second\n");
+    run.send("quit\n");
+    EXPECT_EQ(run.finish(), 0);
+}
+
+TEST(ScriptDriver, ASecondStartForTheSameDirectoryEndsAtOnce) {
+    std::string dir = scratchDirectory();
+    InteractiveRun first("--dir " + dir);
+    first.send("echo ready\n");
+    ASSERT_EQ(first.receiveLine(), "ready\n");
+
+    // The first instance runs: a second start in the same directory shows no window.
+    ProgramRun second = runScript("expect Exercises\n", "--dir " + dir);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_NE(second.err.find("ended before"), std::string::npos) << second.err;
+    EXPECT_EQ(runScript("", "--dir " + dir).exitCode, 0);
+
+    first.send("expect Exercises\necho still here\n");
+    EXPECT_EQ(first.receiveLine(), "still here\n");
+    EXPECT_EQ(first.finish(), 0);  // the end of its input ends the run
+    std::system(("rm -rf " + dir).c_str());
 }
