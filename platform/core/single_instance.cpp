@@ -17,7 +17,9 @@
 namespace {
 
 int gListener = -1;
-std::thread gAcceptThread;
+// Not a plain global: a process that ends without releasing the claim (the
+// desktop connection lost, say) must not abort over a still-running thread.
+std::thread* gAcceptThread = nullptr;
 
 sockaddr_un addressFor(const std::string& directory, socklen_t& length) {
     char resolved[PATH_MAX];
@@ -52,7 +54,7 @@ bool claimSingleInstance(const std::string& programDirectory) {
     if (fd < 0) return true;  // no sockets: nothing to coordinate with
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd, 4) == 0) {
         gListener = fd;
-        gAcceptThread = std::thread(acceptLoop, fd);
+        gAcceptThread = new std::thread(acceptLoop, fd);
         return true;
     }
     close(fd);
@@ -70,7 +72,11 @@ bool claimSingleInstance(const std::string& programDirectory) {
 void releaseSingleInstance() {
     if (gListener < 0) return;
     shutdown(gListener, SHUT_RDWR);
-    if (gAcceptThread.joinable()) gAcceptThread.join();
+    if (gAcceptThread) {
+        gAcceptThread->join();
+        delete gAcceptThread;
+        gAcceptThread = nullptr;
+    }
     close(gListener);
     gListener = -1;
 }
