@@ -64,6 +64,15 @@ bool routeInput(const InputEvent& e, Message& m) {
             if (!isWindow(target)) target = windowFromPoint(e.point);
             if (target == Window::None) return false;
             if (captureWindow() != target && !acceptsInput(target)) return false;
+            if (e.kind == Msg::StylusDown) {
+                // Touching a top-level window brings it forward, as a click does.
+                Window root = target;
+                while (parentWindow(root) != Window::None) root = parentWindow(root);
+                WindowData* r = window_system::find(root);
+                if (r && !r->internal && !(r->style & StyleNoActivate) && root != foregroundWindow())
+                    setForegroundWindow(root);
+                if (!isWindow(target)) return false;
+            }
             if (e.kind == Msg::StylusDown || e.kind == Msg::StylusMove) {
                 if (sendMessage(target, Msg::SetCursor, windowValue(target), 0) == 0 && isWindow(target))
                     defaultWindowProc(target, Msg::SetCursor, 0, 0);

@@ -315,3 +315,21 @@ TEST_F(WindowSystem, ShownTextsLeaveOutWhatIsCovered) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].rect.left, 10);
 }
+
+TEST_F(WindowSystem, TouchingAWindowBringsItsTopLevelWindowForward) {
+    Window back = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window front = makeWindow(StyleOverlapped, 0, 26, 240, 100);
+    Window child = makeWindow(StyleChild, 0, 150, 50, 50, back);
+    ASSERT_EQ(foregroundWindow(), front);
+    clearLog();
+    tap(10, 26 + 160);
+    EXPECT_EQ(logged(Msg::StylusDown).at(0).window, child);
+    EXPECT_EQ(foregroundWindow(), back);
+    EXPECT_EQ(windowFromPoint(Point{10, 40}), back);
+    std::vector<Logged> activations = logged(Msg::Activate);
+    ASSERT_EQ(activations.size(), 2u);
+    EXPECT_EQ(activations[0].window, front);
+    EXPECT_EQ(activations[0].a, 0);
+    EXPECT_EQ(activations[1].window, back);
+    EXPECT_EQ(activations[1].a, 1);
+}
