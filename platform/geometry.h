@@ -37,3 +37,22 @@ inline Rect rectIntersection(const Rect& a, const Rect& b) {
 inline Rect rectOffset(const Rect& r, int dx, int dy) {
     return Rect{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
+
+// A rectangle from its origin and size, as most call sites describe one.
+inline Rect rectFromSize(int x, int y, int width, int height) {
+    return Rect{x, y, x + width, y + height};
+}
+inline bool rectsEqual(const Rect& a, const Rect& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+inline bool rectsIntersect(const Rect& a, const Rect& b) { return !rectIsEmpty(rectIntersection(a, b)); }
+// The smallest rectangle holding both; an empty rectangle adds nothing.
+inline Rect rectUnion(const Rect& a, const Rect& b) {
+    if (rectIsEmpty(a)) return b;
+    if (rectIsEmpty(b)) return a;
+    return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+inline Rect rectInflate(const Rect& r, int dx, int dy) {
+    return Rect{r.left - dx, r.top - dy, r.right + dx, r.bottom + dy};
+}

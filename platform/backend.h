@@ -1,0 +1,67 @@
+#pragma once
+// The small table of functions through which the platform shows the device
+// screen and receives input. Two backends exist: SDL2 (a desktop window, for
+// people) and headless (a virtual clock and a script, for tests). The program
+// picks one explicitly when it starts the platform.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/window.h"
+
+struct Backend {
+    const char* name = "";
+    // Headless: time moves only when the backend advances it (see clock below).
+    bool virtualClock = false;
+    // Opens the display for a screen of `screen` pixels; the desktop title is UTF-8.
+    bool (*open)(Size screen, const std::string& desktopTitle) = nullptr;
+    void (*close)() = nullptr;
+    // A newly composed screen (0x00RRGGBB, row-major).
+    void (*present)(const std::uint32_t* pixels, int width, int height) = nullptr;
+    // The message loop has nothing to do: wait until input arrives (fed through
+    // platform/input.h), the clock reaches `deadline` (-1: none) or wake() is called.
+    void (*waitForEvents)(std::int64_t deadline) = nullptr;
+    // Another thread posted a message; may be called from any thread.
+    void (*wake)() = nullptr;
+    // The user-interface thread sleeps (a modal wait loop, a short press).
+    void (*uiSleep)(int milliseconds) = nullptr;
+    void (*setCursor)(Cursor cursor) = nullptr;
+    // A second start of the program asked this one to come to the front.
+    void (*raise)() = nullptr;
+    // An event worth telling a checker: "sound", "open", "debug", "messagebox".
+    void (*report)(std::string_view kind, std::string_view text) = nullptr;
+    // Opens a document with the desktop's default viewer.
+    void (*openDocument)(const std::string& path) = nullptr;
+};
+
+const Backend* sdlBackend();
+const Backend* headlessBackend();
+
+// Starts the window system on `backend` (the calling thread becomes the
+// user-interface thread) and creates the device screen's title bar.
+bool startPlatform(const Backend* backend, Size screen, std::u16string_view desktopTitle);
+void stopPlatform();
+const Backend* currentBackend();
+
+// Starts xdg-open on the document (no shell, output discarded); for backends
+// whose openDocument shows documents on the desktop.
+void spawnDocumentViewer(const std::string& path);
+
+// Sends Paint to every visible window that needs painting, front windows first.
+void paintPendingWindows();
+
+// Composes the screen now (if anything changed) and returns it.
+const std::uint32_t* composeScreen();
+
+// The virtual clock, driven by the headless backend.
+namespace virtual_clock {
+// Earliest time something waits for: a window timer or a sleeping thread
+// (INT64_MAX when nothing does).
+std::int64_t nextEvent();
+// Moves the clock forward (never back) and lets every thread whose sleep ends
+// at or before the new time run, one at a time in the order they went to
+// sleep, each until it sleeps again or ends. Due timers are then delivered by
+// the message loop.
+void advanceTo(std::int64_t time);
+}  // namespace virtual_clock

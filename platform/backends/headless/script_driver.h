@@ -1,0 +1,24 @@
+#pragma once
+// The script that drives a headless run (see docs/platform.md for the format).
+// The headless backend takes the next command whenever the program waits for
+// input: in its message loop and in the sleeps of modal wait loops.
+#include <string>
+
+// Opens the script: a file, or "-" for standard input (read one command at a
+// time, every answer flushed before the next is read). False with a message
+// when the file cannot be read.
+bool openScript(const std::string& path, std::string& error);
+// Something to run when the run ends (removing the temporary program directory).
+void setScriptCleanup(void (*cleanup)());
+
+// Runs commands until one gives the program something to do (input, time)
+// or the script ends, which ends the process.
+void runScriptStep();
+
+// The program ended by itself (its message loop returned). Ends the process:
+// 0 when no command of the script is left, 1 with a message naming the first
+// command that could not run.
+[[noreturn]] void scriptProgramEnded(int programExitCode);
+
+// Prints "KIND TEXT" as one line of the run's output.
+void printScriptEvent(const std::string& kind, const std::string& text);

@@ -1,0 +1,252 @@
+// The SDL2 backend: the device screen in a desktop window, scaled by a whole
+// factor with nearest-neighbour sampling; the left mouse button is the stylus.
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+#include "platform/unicode.h"
+
+namespace {
+
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+SDL_Texture* gTexture = nullptr;
+Size gScreen{240, 320};
+int gFactor = 2;
+bool gStylusDown = false;
+Uint32 gWakeEvent = 0;
+std::map<Cursor, SDL_Cursor*> gCursors;
+
+// The largest whole factor that fits the display's usable area, at least 2.
+int defaultFactor() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+    // Leave room for the desktop's window frame.
+    int byWidth = (usable.w - 16) / gScreen.cx;
+    int byHeight = (usable.h - 48) / gScreen.cy;
+    return std::max(2, std::min(byWidth, byHeight));
+}
+
+void applyFactor(int factor) {
+    gFactor = std::max(1, factor);
+    SDL_SetWindowSize(gWindow, gScreen.cx * gFactor, gScreen.cy * gFactor);
+}
+
+bool open(Size screen, const std::string& desktopTitle) {
+    gScreen = screen;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    gFactor = defaultFactor();
+    gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE);
+    if (!gWindow) return false;
+    SDL_SetWindowMinimumSize(gWindow, gScreen.cx, gScreen.cy);
+    gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
+    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!gRenderer) return false;
+    SDL_RenderSetLogicalSize(gRenderer, gScreen.cx, gScreen.cy);
+    SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
+    gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, gScreen.cx,
+                                 gScreen.cy);
+    if (!gTexture) return false;
+    gWakeEvent = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    return true;
+}
+
+void close() {
+    for (auto& [cursor, sdlCursor] : gCursors) SDL_FreeCursor(sdlCursor);
+    gCursors.clear();
+    if (gTexture) SDL_DestroyTexture(gTexture);
+    if (gRenderer) SDL_DestroyRenderer(gRenderer);
+    if (gWindow) SDL_DestroyWindow(gWindow);
+    gTexture = nullptr;
+    gRenderer = nullptr;
+    gWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void redraw() {
+    SDL_SetRenderDrawColor(gRenderer, 0x40, 0x40, 0x40, 0xFF);
+    SDL_RenderClear(gRenderer);
+    SDL_RenderCopy(gRenderer, gTexture, nullptr, nullptr);
+    SDL_RenderPresent(gRenderer);
+}
+
+void present(const std::uint32_t* pixels, int width, int height) {
+    if (!gTexture || width != gScreen.cx || height != gScreen.cy) return;
+    SDL_UpdateTexture(gTexture, nullptr, pixels, width * int(sizeof(std::uint32_t)));
+    redraw();
+}
+
+int keyFromSdl(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyEnter;
+        case SDLK_BACKSPACE: return KeyBackspace;
+        case SDLK_TAB: return KeyTab;
+        case SDLK_ESCAPE: return KeyEscape;
+        case SDLK_SPACE: return KeySpace;
+        case SDLK_LEFT: return KeyLeft;
+        case SDLK_RIGHT: return KeyRight;
+        case SDLK_UP: return KeyUp;
+        case SDLK_DOWN: return KeyDown;
+        case SDLK_DELETE: return KeyDelete;
+        case SDLK_HOME: return KeyHome;
+        case SDLK_END: return KeyEnd;
+        case SDLK_PAGEUP: return KeyPageUp;
+        case SDLK_PAGEDOWN: return KeyPageDown;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return KeyControl;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return KeyShift;
+        case SDLK_LALT:
+        case SDLK_RALT: return KeyAlt;
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KeyF1 + (key - SDLK_F1);
+    return 0;
+}
+
+int modifiersFromSdl(Uint16 mod) {
+    int m = 0;
+    if (mod & KMOD_CTRL) m |= ModControl;
+    if (mod & KMOD_SHIFT) m |= ModShift;
+    if (mod & KMOD_ALT) m |= ModAlt;
+    return m;
+}
+
+// SDL gives mouse positions in the logical (device screen) coordinates.
+Point screenPoint(int x, int y) {
+    return Point{std::clamp(x, 0, gScreen.cx - 1), std::clamp(y, 0, gScreen.cy - 1)};
+}
+
+void handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            inputCloseRequest();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                inputCloseRequest();
+            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // Keep whole factors: snap to the largest factor that fits the new size.
+                int factor = std::max(1, std::min(e.window.data1 / gScreen.cx, e.window.data2 / gScreen.cy));
+                if (e.window.data1 != gScreen.cx * factor || e.window.data2 != gScreen.cy * factor)
+                    applyFactor(factor);
+                redraw();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                redraw();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                gStylusDown = true;
+                inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && gStylusDown) {
+                gStylusDown = false;
+                inputStylus(Msg::StylusUp, screenPoint(e.button.x, e.button.y));
+            } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                inputStylus(Msg::RightButtonUp, screenPoint(e.button.x, e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            // A stylus only moves while it touches the screen.
+            if (gStylusDown) inputStylus(Msg::StylusMove, screenPoint(e.motion.x, e.motion.y));
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int key = keyFromSdl(e.key.keysym.sym);
+            if (key != 0) inputKey(e.type == SDL_KEYDOWN ? Msg::KeyDown : Msg::KeyUp, key,
+                                   modifiersFromSdl(e.key.keysym.mod));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (char16_t unit : fromUtf8(e.text.text)) inputChar(unit);
+            break;
+        default:
+            break;
+    }
+}
+
+void drain() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void waitForEvents(std::int64_t deadline) {
+    int timeout = -1;
+    if (deadline >= 0) timeout = int(std::clamp<std::int64_t>(deadline - currentTime(), 0, 1000000));
+    SDL_Event e;
+    int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+    if (got) handle(e);
+    drain();
+}
+
+void wake() {
+    SDL_Event e{};
+    e.type = gWakeEvent;
+    SDL_PushEvent(&e);
+}
+
+// A modal loop's sleep still takes the desktop's input, so the loop's
+// message pump finds it.
+void uiSleep(int milliseconds) {
+    if (milliseconds <= 0) {
+        drain();
+        return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, milliseconds)) handle(e);
+    drain();
+}
+
+void setCursor(Cursor cursor) {
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (cursor) {
+        case Cursor::Wait: id = SDL_SYSTEM_CURSOR_WAIT; break;
+        case Cursor::Hand: id = SDL_SYSTEM_CURSOR_HAND; break;
+        case Cursor::Cross: id = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+        case Cursor::IBeam: id = SDL_SYSTEM_CURSOR_IBEAM; break;
+        case Cursor::No: id = SDL_SYSTEM_CURSOR_NO; break;
+        default: break;
+    }
+    Cursor key = cursor == Cursor::None ? Cursor::Arrow : cursor;
+    if (!gCursors.count(key)) gCursors[key] = SDL_CreateSystemCursor(id);
+    if (gCursors[key]) SDL_SetCursor(gCursors[key]);
+}
+
+void raise() {
+    if (gWindow) SDL_RaiseWindow(gWindow);
+}
+
+void report(std::string_view, std::string_view) {}
+
+void openDocument(const std::string& path) { spawnDocumentViewer(path); }
+
+const Backend kSdl{
+    .name = "sdl",
+    .virtualClock = false,
+    .open = open,
+    .close = close,
+    .present = present,
+    .waitForEvents = waitForEvents,
+    .wake = wake,
+    .uiSleep = uiSleep,
+    .setCursor = setCursor,
+    .raise = raise,
+    .report = report,
+    .openDocument = openDocument,
+};
+
+}  // namespace
+
+const Backend* sdlBackend() { return &kSdl; }

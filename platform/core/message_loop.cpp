@@ -1,0 +1,354 @@
+// The message queue, input routing, timers and the message loop functions.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+
+#include "platform/core/window_internal.h"
+#include "platform/input.h"
+
+namespace {
+
+std::mutex gQueueMutex;
+std::deque<Message> gPosted;
+bool gQuit = false;
+int gQuitCode = 0;
+
+struct InputEvent {
+    Msg kind = Msg::None;
+    Point point;
+    int key = 0;
+    int modifiers = 0;
+};
+std::deque<InputEvent> gInput;
+
+struct Timer {
+    Window window = Window::None;
+    std::uintptr_t id = 0;
+    int period = 0;
+    TimerProc callback = nullptr;
+    std::int64_t due = 0;
+    std::uint64_t order = 0;  // ties go to the timer set first
+};
+std::vector<Timer> gTimers;
+std::uint64_t gTimerOrder = 0;
+
+// The last stylus-down, for double taps.
+struct LastTap {
+    Window window = Window::None;
+    Point point;
+    std::int64_t time = INT64_MIN / 2;
+} gLastTap;
+
+constexpr int kDoubleTapMilliseconds = 500;
+constexpr int kDoubleTapDistance = 4;
+
+Window keyTarget() {
+    Window target = focusWindow();
+    if (!isWindow(target)) target = foregroundWindow();
+    return target;
+}
+
+// Turns one queued input event into a message; false when it goes nowhere.
+bool routeInput(const InputEvent& e, Message& m) {
+    m = Message{};
+    m.time = currentTime();
+    switch (e.kind) {
+        case Msg::StylusDown:
+        case Msg::StylusMove:
+        case Msg::StylusUp:
+        case Msg::RightButtonUp: {
+            if (window_system::menuInterceptsStylus(e.kind, e.point)) return false;
+            Window target = captureWindow();
+            if (!isWindow(target)) target = windowFromPoint(e.point);
+            if (target == Window::None) return false;
+            if (captureWindow() != target && !acceptsInput(target)) return false;
+            if (e.kind == Msg::StylusDown) {
+                // Touching a top-level window brings it forward, as a click does.
+                Window root = target;
+                while (parentWindow(root) != Window::None) root = parentWindow(root);
+                WindowData* r = window_system::find(root);
+                if (r && !r->internal && !(r->style & StyleNoActivate) && root != foregroundWindow())
+                    setForegroundWindow(root);
+                if (!isWindow(target)) return false;
+            }
+            if (e.kind == Msg::StylusDown || e.kind == Msg::StylusMove) {
+                if (sendMessage(target, Msg::SetCursor, windowValue(target), 0) == 0 && isWindow(target))
+                    defaultWindowProc(target, Msg::SetCursor, 0, 0);
+                if (!isWindow(target)) return false;
+            }
+            Point client = screenToClient(target, e.point);
+            Msg kind = e.kind;
+            if (kind == Msg::StylusDown) {
+                WindowData* d = window_system::find(target);
+                bool wantsDouble = d && (d->windowClass->info.style & ClassDoubleTaps);
+                if (wantsDouble && gLastTap.window == target && m.time - gLastTap.time <= kDoubleTapMilliseconds &&
+                    std::abs(gLastTap.point.x - e.point.x) <= kDoubleTapDistance &&
+                    std::abs(gLastTap.point.y - e.point.y) <= kDoubleTapDistance) {
+                    kind = Msg::StylusDoubleTap;
+                    gLastTap = LastTap{};
+                } else {
+                    gLastTap = LastTap{target, e.point, m.time};
+                }
+            }
+            m.window = target;
+            m.msg = kind;
+            m.b = packPoint(client.x, client.y);
+            return true;
+        }
+        case Msg::KeyDown:
+        case Msg::KeyUp:
+        case Msg::Char: {
+            Window target = keyTarget();
+            if (!acceptsInput(target)) return false;
+            m.window = target;
+            m.msg = e.kind;
+            m.a = e.key;
+            m.b = e.kind == Msg::Char ? 0 : e.modifiers;
+            return true;
+        }
+        case Msg::Close: {
+            Window target = foregroundWindow();
+            while (ownerWindow(target) != Window::None) target = ownerWindow(target);
+            if (target == Window::None) {
+                for (Window w : topLevelWindows()) {
+                    WindowData* d = window_system::find(w);
+                    if (d && !d->internal) target = w;
+                }
+            }
+            if (target == Window::None) {
+                postQuitMessage(0);
+                return false;
+            }
+            m.window = target;
+            m.msg = Msg::Close;
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool takeDueTimer(Message& m) {
+    if (gTimers.empty()) return false;
+    std::int64_t now = currentTime();
+    auto due = gTimers.end();
+    for (auto it = gTimers.begin(); it != gTimers.end(); ++it) {
+        if (it->due > now) continue;
+        if (due == gTimers.end() || it->due < due->due || (it->due == due->due && it->order < due->order)) due = it;
+    }
+    if (due == gTimers.end()) return false;
+    m = Message{due->window, Msg::Timer, std::intptr_t(due->id),
+                reinterpret_cast<std::intptr_t>(due->callback), now};
+    // A late timer fires once; the next tick is one period from now.
+    due->due = now + std::max(due->period, 1);
+    return true;
+}
+
+// Everything the loop can deliver, in priority order.
+bool takeMessage(Message& m, bool forGetMessage) {
+    window_system::applyPendingInvalidations();
+    {
+        std::lock_guard lock(gQueueMutex);
+        if (!gPosted.empty()) {
+            m = gPosted.front();
+            gPosted.pop_front();
+            return true;
+        }
+    }
+    if (gQuit) {
+        if (!forGetMessage) return false;
+        m = Message{Window::None, Msg::Quit, gQuitCode, 0, currentTime()};
+        return true;
+    }
+    while (!gInput.empty()) {
+        InputEvent e = gInput.front();
+        gInput.pop_front();
+        if (routeInput(e, m)) return true;
+        std::lock_guard lock(gQueueMutex);
+        if (!gPosted.empty()) {
+            m = gPosted.front();
+            gPosted.pop_front();
+            return true;
+        }
+    }
+    Window paint = window_system::nextWindowToPaint();
+    if (paint != Window::None) {
+        m = Message{paint, Msg::Paint, 0, 0, currentTime()};
+        return true;
+    }
+    return takeDueTimer(m);
+}
+
+void presentIfChanged() {
+    const Backend* backend = currentBackend();
+    if (!backend || !backend->present) return;
+    if (window_system::composeIfChanged()) {
+        Size s = screenSize();
+        backend->present(composeScreen(), s.cx, s.cy);
+    }
+}
+
+}  // namespace
+
+namespace window_system {
+
+void killWindowTimers(Window w) {
+    std::erase_if(gTimers, [&](const Timer& t) { return t.window == w; });
+}
+
+std::int64_t nextTimerDue() {
+    std::int64_t due = INT64_MAX;
+    for (const Timer& t : gTimers) due = std::min(due, t.due);
+    return due;
+}
+
+void resetMessageLoop() {
+    std::lock_guard lock(gQueueMutex);
+    gPosted.clear();
+    gInput.clear();
+    gTimers.clear();
+    gQuit = false;
+    gQuitCode = 0;
+    gLastTap = LastTap{};
+}
+
+}  // namespace window_system
+
+std::intptr_t sendMessage(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    WindowData* d = window_system::find(window);
+    if (!d) return 0;
+    return d->procedure(window, msg, a, b);
+}
+
+bool postMessage(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    {
+        std::lock_guard lock(gQueueMutex);
+        gPosted.push_back(Message{window, msg, a, b, 0});
+    }
+    if (!window_system::isUiThread() && currentBackend() && currentBackend()->wake) currentBackend()->wake();
+    return true;
+}
+
+void postQuitMessage(int exitCode) {
+    if (gQuit) return;
+    gQuit = true;
+    gQuitCode = exitCode;
+}
+
+bool quitRequested() { return gQuit; }
+int quitCode() { return gQuitCode; }
+
+bool getMessage(Message& message) {
+    while (true) {
+        if (takeMessage(message, true)) {
+            if (message.msg == Msg::Quit) return false;
+            return true;
+        }
+        presentIfChanged();
+        const Backend* backend = currentBackend();
+        std::int64_t deadline = window_system::nextTimerDue();
+        if (backend && backend->waitForEvents) backend->waitForEvents(deadline == INT64_MAX ? -1 : deadline);
+    }
+}
+
+bool peekMessage(Message& message) { return takeMessage(message, false); }
+
+bool translateMessage(const Message& message) {
+    if (message.msg != Msg::KeyDown) return false;
+    int key = int(message.a);
+    int unit = 0;
+    if ((message.b & ModControl) && key >= 'A' && key <= 'Z') unit = key - 'A' + 1;
+    else if (key == KeyEnter) unit = 13;
+    else if (key == KeyBackspace) unit = 8;
+    else if (key == KeyTab) unit = 9;
+    else if (key == KeyEscape) unit = 27;
+    if (unit == 0) return false;
+    postMessage(message.window, Msg::Char, unit, 0);
+    return true;
+}
+
+std::intptr_t dispatchMessage(const Message& message) {
+    if (message.msg == Msg::Timer && message.b != 0) {
+        if (!isWindow(message.window) && message.window != Window::None) return 0;
+        reinterpret_cast<TimerProc>(message.b)(message.window, std::uintptr_t(message.a));
+        return 0;
+    }
+    return sendMessage(message.window, message.msg, message.a, message.b);
+}
+
+bool translateAccelerator(Window target, const AcceleratorTable* table, const Message& message) {
+    if (!table || message.msg != Msg::KeyDown || !isWindow(target)) return false;
+    int mods = int(message.b) & (ModControl | ModShift | ModAlt);
+    for (const Accelerator& acc : table->entries) {
+        if (acc.key == int(message.a) && acc.modifiers == mods) {
+            sendMessage(target, Msg::Command, makeCommand(acc.command, 1), 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool setTimer(Window window, std::uintptr_t id, int periodMs, TimerProc callback) {
+    if (window != Window::None && !isWindow(window)) return false;
+    killTimer(window, id);
+    gTimers.push_back(Timer{window, id, std::max(periodMs, 1), callback, currentTime() + std::max(periodMs, 1),
+                            gTimerOrder++});
+    return true;
+}
+
+bool killTimer(Window window, std::uintptr_t id) {
+    auto n = std::erase_if(gTimers, [&](const Timer& t) { return t.window == window && t.id == id; });
+    return n > 0;
+}
+
+std::int64_t currentTime() { return clock_detail::now(); }
+
+void inputStylus(Msg kind, Point screen) { gInput.push_back(InputEvent{kind, screen, 0, 0}); }
+void inputKey(Msg kind, int key, int modifiers) { gInput.push_back(InputEvent{kind, Point{}, key, modifiers}); }
+void inputChar(char16_t unit) { gInput.push_back(InputEvent{Msg::Char, Point{}, int(unit), 0}); }
+void inputCloseRequest() { gInput.push_back(InputEvent{Msg::Close, Point{}, 0, 0}); }
+bool inputPending() { return !gInput.empty(); }
+
+namespace window_system {
+// True when the loop would deliver something without waiting.
+bool messageWaiting() {
+    applyPendingInvalidations();
+    {
+        std::lock_guard lock(gQueueMutex);
+        if (!gPosted.empty()) return true;
+    }
+    if (!gInput.empty() || anyWindowNeedsPaint()) return true;
+    return nextTimerDue() <= currentTime();
+}
+}  // namespace window_system
+
+void paintPendingWindows() {
+    window_system::applyPendingInvalidations();
+    // A window whose handler never validates is asked once per round only.
+    for (int round = 0; round < 256; ++round) {
+        Window w = window_system::nextWindowToPaint();
+        if (w == Window::None) return;
+        WindowData* d = window_system::find(w);
+        Region before = d->update;
+        sendMessage(w, Msg::Paint);
+        d = window_system::find(w);
+        if (d && regionArea(d->update) == regionArea(before) && !regionIsEmpty(d->update)) d->update = Region{};
+    }
+}
+
+namespace window_system {
+void presentScreen() { presentIfChanged(); }
+}  // namespace window_system
+
+namespace virtual_clock {
+
+std::int64_t nextEvent() { return std::min(window_system::nextTimerDue(), clock_detail::nextThreadWake()); }
+
+void advanceTo(std::int64_t time) {
+    clock_detail::advance(time);
+    clock_detail::runThreadsDueNow();
+}
+
+}  // namespace virtual_clock

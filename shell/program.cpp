@@ -1,0 +1,93 @@
+// Start-up, the message loop and the end of the program.
+#include "shell/program.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "data/debug_output.h"
+#include "data/program_files.h"
+#include "platform/menu.h"
+#include "platform/resources.h"
+#include "platform/system.h"
+#include "platform/sound.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+
+namespace {
+
+constexpr int kTitleString = 1;
+constexpr int kAcceleratorTable = 3;
+
+// The program's debug lines go to standard error and to a checker.
+void debugLine(const char* text) {
+    std::fputs(text, stderr);
+    std::size_t n = std::strlen(text);
+    if (n == 0 || text[n - 1] != '\n') std::fputc('\n', stderr);
+    reportProgramEvent("debug", text);
+}
+
+}  // namespace
+
+Window startPenvesta(const ProgramOptions& options) {
+    // 1. The title.
+    std::u16string title = loadString(kTitleString);
+    std::string directory = options.programDirectory.empty() ? executableDirectory() : options.programDirectory;
+    if (!directory.empty() && directory.back() != '/') directory.push_back('/');
+    // 2. One instance per program directory: a second start brings the first
+    //    to the front and ends. (The directory is needed to know which one.)
+    if (!claimSingleInstance(directory)) return Window::None;
+    if (!startPlatform(options.backend, options.screen, title)) {
+        releaseSingleInstance();
+        return Window::None;
+    }
+    setDebugOutputHandler(debugLine);
+    // 3. The program directory; 4. the settings.
+    setProgramDirectory(directory);
+    settings::loadSettings();
+    // 5. The main window class; 6. the main window.
+    registerMainWindowClass();
+    Window main = createWindow(kMainWindowClass, title, StyleVisible, kUseDefault, kUseDefault, kUseDefault, kUseDefault);
+    if (main == Window::None) {
+        stopPenvesta();
+        return Window::None;
+    }
+    // 7. The menu bar takes the bottom of the screen.
+    Window bar = mainMenuBar();
+    if (bar != Window::None) {
+        Rect r = windowRect(main);
+        int barHeight = rectHeight(windowRect(bar));
+        moveWindow(main, r.left, r.top, rectWidth(r), (r.bottom - barHeight) - r.top, false);
+    }
+    // 8. Show and paint.
+    showWindow(main, true);
+    updateWindow(main);
+    return main;
+}
+
+int runMessageLoop(Window main) {
+    // 9. The message loop with the accelerator table.
+    const AcceleratorTable* accelerators = loadAccelerators(kAcceleratorTable);
+    Message m;
+    while (getMessage(m)) {
+        if (!translateAccelerator(main, accelerators, m)) {
+            translateMessage(m);
+            dispatchMessage(m);
+        }
+    }
+    return int(m.a);
+}
+
+void stopPenvesta() {
+    setDebugOutputHandler(nullptr);
+    shutdownAudio();
+    stopPlatform();
+    releaseSingleInstance();
+}
+
+int runPenvesta(const ProgramOptions& options) {
+    Window main = startPenvesta(options);
+    if (main == Window::None) return 0;
+    int exitCode = runMessageLoop(main);
+    stopPenvesta();
+    return exitCode;
+}

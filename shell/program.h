@@ -1,0 +1,24 @@
+#pragma once
+// The program's entry: start-up, the message loop and the end.
+#include <string>
+
+#include "platform/backend.h"
+
+struct ProgramOptions {
+    const Backend* backend = nullptr;
+    Size screen{240, 320};
+    // The directory the data files are read from; empty = the executable's own.
+    std::string programDirectory;
+};
+
+// Runs the program; returns the exit code of the quit message, or 0 when the
+// start-up ended early (another instance runs, the main window could not be
+// made).
+int runPenvesta(const ProgramOptions& options);
+
+// The three stages of runPenvesta, for tests and benchmarks. startPenvesta
+// runs the start-up up to the shown main window and returns it (None when
+// the start-up ended early; then nothing needs stopping).
+Window startPenvesta(const ProgramOptions& options);
+int runMessageLoop(Window mainWindow);
+void stopPenvesta();

@@ -1,0 +1,111 @@
+// Platform figures, all on the headless backend:
+// - start-up to the first composed frame (the real start-up of the program);
+// - composing the full screen;
+// - one stylus move through the window system.
+// `platform_bench --stylus-moves N` runs only N stylus moves, with valgrind's
+// instruction counting switched on around them:
+//   valgrind --tool=callgrind --collect-atstart=no build/bench/platform_bench --stylus-moves 1000
+#include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/input.h"
+#include "shell/program.h"
+
+namespace {
+
+// A private copy of the program directory (start-up writes the settings file).
+const std::string& programCopy() {
+    static const std::string dir = [] {
+        char pattern[] = "/tmp/penv-bench-XXXXXX";
+        std::string d = mkdtemp(pattern) ? pattern : "/tmp/penv-bench";
+        std::error_code ignored;
+        std::filesystem::copy(PENV_APP_DIR, d, std::filesystem::copy_options::recursive, ignored);
+        return d + "/";
+    }();
+    return dir;
+}
+
+ProgramOptions headlessOptions() {
+    ProgramOptions options;
+    options.backend = headlessBackend();
+    options.programDirectory = programCopy();
+    return options;
+}
+
+void drain() {
+    Message m;
+    while (peekMessage(m)) {
+        translateMessage(m);
+        dispatchMessage(m);
+    }
+}
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Window main = startPenvesta(headlessOptions());
+        drain();
+        benchmark::DoNotOptimize(composeScreen());
+        if (main != Window::None) stopPenvesta();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_FullScreenCompose(benchmark::State& state) {
+    Window main = startPenvesta(headlessOptions());
+    drain();
+    for (auto _ : state) {
+        // Any change of a window's surface makes the whole screen be composed again.
+        setPixel(windowSurface(main), 0, 0, 0xFFFFFF);
+        benchmark::DoNotOptimize(composeScreen());
+    }
+    stopPenvesta();
+}
+BENCHMARK(BM_FullScreenCompose)->Unit(benchmark::kMicrosecond);
+
+void moveStylus(int i) {
+    inputStylus(Msg::StylusMove, Point{20 + i % 200, 60 + i % 200});
+    drain();
+}
+
+void BM_StylusMove(benchmark::State& state) {
+    Window main = startPenvesta(headlessOptions());
+    drain();
+    inputStylus(Msg::StylusDown, Point{20, 60});
+    drain();
+    int i = 0;
+    for (auto _ : state) moveStylus(i++);
+    stopPenvesta();
+    (void)main;
+}
+BENCHMARK(BM_StylusMove);
+
+int countStylusMoves(int moves) {
+    Window main = startPenvesta(headlessOptions());
+    if (main == Window::None) return 1;
+    drain();
+    inputStylus(Msg::StylusDown, Point{20, 60});
+    drain();
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < moves; ++i) moveStylus(i);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("%d stylus moves\n", moves);
+    stopPenvesta();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--stylus-moves") return countStylusMoves(std::atoi(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

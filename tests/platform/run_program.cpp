@@ -1,0 +1,84 @@
+#include "run_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+std::string scratchDirectory() {
+    char pattern[] = "/tmp/penv-script-test-XXXXXX";
+    if (!mkdtemp(pattern)) return "/tmp/";
+    return std::string(pattern) + "/";
+}
+
+ProgramRun runScript(const std::string& script, const std::string& arguments) {
+    std::string dir = scratchDirectory();
+    std::ofstream(dir + "script.txt") << script;
+    std::string command = std::string(PENV_SCRIPT_PROGRAM) + " " + arguments + " " + dir + "script.txt >" + dir +
+                          "out.txt 2>" + dir + "err.txt";
+    int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = slurp(dir + "out.txt");
+    run.err = slurp(dir + "err.txt");
+    std::system(("rm -rf " + dir).c_str());
+    return run;
+}
+
+InteractiveRun::InteractiveRun(const std::string& arguments) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+        dup2(toChild[0], 0);
+        dup2(fromChild[1], 1);
+        close(toChild[1]);
+        close(fromChild[0]);
+        std::string command = std::string("exec ") + PENV_SCRIPT_PROGRAM + " " + arguments + " -";
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    input = toChild[1];
+    output = fdopen(fromChild[0], "r");
+}
+
+InteractiveRun::~InteractiveRun() {
+    if (pid > 0) finish();
+}
+
+void InteractiveRun::send(const std::string& lines) {
+    if (input >= 0 && write(input, lines.data(), lines.size()) != ssize_t(lines.size())) close(input);
+}
+
+std::string InteractiveRun::receiveLine() {
+    char buffer[1024] = {};
+    if (!output || !std::fgets(buffer, sizeof buffer, static_cast<FILE*>(output))) return std::string();
+    return buffer;
+}
+
+int InteractiveRun::finish() {
+    if (input >= 0) close(input);
+    input = -1;
+    int status = 0;
+    if (pid > 0) waitpid(pid, &status, 0);
+    pid = -1;
+    if (output) std::fclose(static_cast<FILE*>(output));
+    output = nullptr;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

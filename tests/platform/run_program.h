@@ -1,0 +1,27 @@
+#pragma once
+// Runs penvesta-script as a separate process.
+#include <string>
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the script text (written to a file) with the given extra arguments.
+ProgramRun runScript(const std::string& script, const std::string& arguments = "");
+// A fresh temporary directory for output files, ending with "/".
+std::string scratchDirectory();
+
+// penvesta-script reading its commands from a pipe ("-"), for talking to it.
+struct InteractiveRun {
+    explicit InteractiveRun(const std::string& arguments = "");
+    ~InteractiveRun();
+    void send(const std::string& lines);
+    std::string receiveLine();  // empty at the end of the output
+    int finish();               // closes its input and returns the exit code
+
+    int pid = -1;
+    int input = -1;
+    void* output = nullptr;  // FILE*
+};

@@ -1,0 +1,335 @@
+// The window system: input routing, capture, focus, enabling, z-order,
+// timers on the virtual clock, painting, re-entrant pumps and destruction.
+#include <gtest/gtest.h>
+
+#include "platform/inspect.h"
+#include "platform/resources.h"
+#include "platform_fixture.h"
+
+namespace {
+
+class WindowSystem : public PlatformTest {};
+
+int countOf(const std::vector<Logged>& log, Window w) {
+    int n = 0;
+    for (const Logged& l : log) n += l.window == w;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(WindowSystem, StylusGoesToTheFrontWindowInClientCoordinates) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window child = makeWindow(StyleChild, 10, 20, 50, 30, main);
+    pump();
+    clearLog();
+    tap(15, 50);  // inside the child: (5, 4) of its client area
+    std::vector<Logged> downs = logged(Msg::StylusDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].window, child);
+    EXPECT_EQ(stylusX(downs[0].b), 5);
+    EXPECT_EQ(stylusY(downs[0].b), 4);
+    tap(100, 100);
+    EXPECT_EQ(logged(Msg::StylusDown).back().window, main);
+}
+
+TEST_F(WindowSystem, CaptureTakesEveryStylusEventUntilReleased) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window a = makeWindow(StyleChild, 0, 0, 50, 50, main);
+    Window b = makeWindow(StyleChild, 100, 0, 50, 50, main);
+    pump();
+    setCapture(a);
+    clearLog();
+    inputStylus(Msg::StylusMove, Point{120, 40});  // over b
+    pump();
+    ASSERT_EQ(logged(Msg::StylusMove).size(), 1u);
+    EXPECT_EQ(logged(Msg::StylusMove)[0].window, a);
+    EXPECT_EQ(stylusX(logged(Msg::StylusMove)[0].b), 120);  // a's coordinates, outside a
+    releaseCapture();
+    EXPECT_EQ(logged(Msg::CaptureChanged).size(), 1u);
+    inputStylus(Msg::StylusMove, Point{120, 40});
+    pump();
+    EXPECT_EQ(logged(Msg::StylusMove).back().window, b);
+}
+
+TEST_F(WindowSystem, FocusHandOffSendsKillFocusThenSetFocus) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window a = makeWindow(StyleChild, 0, 0, 50, 50, main);
+    Window b = makeWindow(StyleChild, 60, 0, 50, 50, main);
+    setFocus(a);
+    clearLog();
+    EXPECT_EQ(setFocus(b), a);
+    ASSERT_EQ(messageLog().size(), 2u);
+    EXPECT_EQ(messageLog()[0].window, a);
+    EXPECT_EQ(messageLog()[0].msg, Msg::KillFocus);
+    EXPECT_EQ(messageLog()[0].a, windowValue(b));
+    EXPECT_EQ(messageLog()[1].window, b);
+    EXPECT_EQ(messageLog()[1].msg, Msg::SetFocus);
+    EXPECT_EQ(messageLog()[1].a, windowValue(a));
+    // Keys go to the focus window.
+    inputKey(Msg::KeyDown, KeyUp, 0);
+    pump();
+    EXPECT_EQ(logged(Msg::KeyDown).back().window, b);
+    // Destroying the focus window leaves no focus and sends nothing to it.
+    destroyWindow(b);
+    EXPECT_EQ(focusWindow(), Window::None);
+}
+
+TEST_F(WindowSystem, DisabledWindowsAndTheirChildrenGetNoInput) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window child = makeWindow(StyleChild, 0, 0, 100, 100, main);
+    setFocus(child);
+    pump();
+    enableWindow(main, false);
+    clearLog();
+    tap(10, 40);
+    inputKey(Msg::KeyDown, KeyEnter, 0);
+    pump();
+    EXPECT_TRUE(logged(Msg::StylusDown).empty());
+    EXPECT_TRUE(logged(Msg::KeyDown).empty());
+    EXPECT_TRUE(isWindowEnabled(child));
+    EXPECT_FALSE(acceptsInput(child));
+    enableWindow(main, true);
+    tap(10, 40);
+    EXPECT_EQ(logged(Msg::StylusDown).size(), 1u);
+    EXPECT_EQ(logged(Msg::Enable).size(), 1u);
+}
+
+TEST_F(WindowSystem, PopUpsStayAboveTheirOwnerAndTopmostChildrenAboveSiblings) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window popup = makeWindow(StylePopup, 0, 26, 240, 268, main);
+    EXPECT_EQ(windowFromPoint(Point{50, 100}), popup);
+    bringWindowToTop(main);
+    EXPECT_EQ(windowFromPoint(Point{50, 100}), popup);
+    EXPECT_EQ(ownerWindow(popup), main);
+    EXPECT_EQ(foregroundWindow(), popup);
+
+    Window topmost = makeWindow(StyleChild | StyleTopmost, 0, 0, 50, 22, popup);
+    Window later = makeWindow(StyleChild, 0, 0, 100, 100, popup);
+    EXPECT_EQ(windowFromPoint(Point{10, 30}), topmost);
+    bringWindowToTop(later);
+    EXPECT_EQ(windowFromPoint(Point{10, 30}), topmost);
+    EXPECT_EQ(windowFromPoint(Point{80, 30}), later);
+    // Destroying the owner destroys the pop-up with it.
+    destroyWindow(main);
+    EXPECT_FALSE(isWindow(popup));
+    EXPECT_FALSE(isWindow(topmost));
+}
+
+TEST_F(WindowSystem, WindowRegionShapesDrawingAndHits) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window inner = makeWindow(StyleChild, 20, 20, 100, 50, main);
+    Window frame = makeWindow(StyleChild, 10, 10, 220, 75, main);
+    Region shape = regionSubtractRect(regionFromRect(Rect{0, 0, 220, 75}), Rect{6, 10, 214, 69});
+    setWindowRegion(frame, &shape);
+    EXPECT_EQ(windowFromPoint(Point{12, 50}), frame);   // on the frame's edge
+    EXPECT_EQ(windowFromPoint(Point{40, 70}), inner);   // through the hole
+    fillRect(windowSurface(frame), clientRect(frame), 0x000080);
+    const std::uint32_t* screen = composeScreen();
+    EXPECT_EQ(screen[std::size_t(26 + 12) * 240 + 12], 0x000080u);
+    EXPECT_EQ(screen[std::size_t(26 + 50) * 240 + 40], 0xFFFFFFu);
+}
+
+TEST_F(WindowSystem, InvalidateDoesNotEraseAndPaintsOnlyWhatWasInvalid) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    pump();
+    fillRect(windowSurface(main), Rect{0, 0, 240, 268}, 0xFF0000);
+    Rect part{10, 10, 20, 20};
+    invalidateRect(main, &part);
+    clearLog();
+    pump();
+    ASSERT_EQ(logged(Msg::Paint).size(), 1u);
+    // The recording class paints nothing: the old pixels stay.
+    EXPECT_EQ(composeScreen()[std::size_t(26 + 15) * 240 + 15], 0xFF0000u);
+    PaintInfo info;
+    invalidateRect(main, &part);
+    auto painter = [](Window w, Msg msg, std::intptr_t a, std::intptr_t b) -> std::intptr_t {
+        if (msg != Msg::Paint) return recordingProc(w, msg, a, b);
+        PaintInfo paint = beginPaint(w);
+        fillRect(paint.surface, clientRect(w), 0x00FF00);  // clipped to what needs painting
+        endPaint(w);
+        return 0;
+    };
+    setWindowProcedure(main, painter);
+    updateWindow(main);
+    const std::uint32_t* screen = composeScreen();
+    EXPECT_EQ(screen[std::size_t(26 + 15) * 240 + 15], 0x00FF00u);
+    EXPECT_EQ(screen[std::size_t(26 + 30) * 240 + 30], 0xFF0000u);
+    (void)info;
+}
+
+TEST_F(WindowSystem, TimersRunOnTheVirtualClock) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    pump();
+    clearLog();
+    setTimer(main, 7, 1500);
+    static int callbackCalls = 0;
+    callbackCalls = 0;
+    setTimer(main, 8, 400, [](Window, std::uintptr_t id) { callbackCalls += id == 8; });
+    virtual_clock::advanceTo(1499);
+    pump();
+    EXPECT_TRUE(logged(Msg::Timer).empty());
+    EXPECT_EQ(callbackCalls, 1);  // 400 ms, and one late tick for 800 and 1200 together
+    virtual_clock::advanceTo(1500);
+    pump();
+    ASSERT_EQ(logged(Msg::Timer).size(), 1u);
+    EXPECT_EQ(logged(Msg::Timer)[0].a, 7);
+    virtual_clock::advanceTo(5000);
+    pump();
+    EXPECT_EQ(logged(Msg::Timer).size(), 2u);  // late: fires once
+    killTimer(main, 7);
+    virtual_clock::advanceTo(9000);
+    pump();
+    EXPECT_EQ(logged(Msg::Timer).size(), 2u);
+    EXPECT_EQ(virtual_clock::nextEvent(), 9400);
+    destroyWindow(main);
+    EXPECT_EQ(virtual_clock::nextEvent(), INT64_MAX);  // timers die with their window
+}
+
+TEST_F(WindowSystem, ModalPumpInsideAHandlerDeliversWhatArrivesMeanwhile) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    pump();
+    static bool answered = false;
+    static int nestedDepth = 0;
+    answered = false;
+    auto modal = [](Window w, Msg msg, std::intptr_t a, std::intptr_t b) -> std::intptr_t {
+        if (msg == userMessage(1)) {
+            // A message box: wait while pumping until the answer comes.
+            ++nestedDepth;
+            Message m;
+            for (int rounds = 0; !answered && rounds < 100; ++rounds) {
+                while (peekMessage(m)) {
+                    translateMessage(m);
+                    dispatchMessage(m);
+                }
+                if (rounds == 0) postMessage(w, userMessage(2), 0, 0);
+            }
+            --nestedDepth;
+            return answered ? 2 : 0;
+        }
+        if (msg == userMessage(2)) {
+            answered = nestedDepth == 1;
+            return 0;
+        }
+        return recordingProc(w, msg, a, b);
+    };
+    setWindowProcedure(main, modal);
+    inputStylus(Msg::StylusDown, Point{5, 40});  // queued before the modal loop starts
+    EXPECT_EQ(sendMessage(main, userMessage(1)), 2);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(logged(Msg::StylusDown).size(), 1u);
+}
+
+TEST_F(WindowSystem, DestroyDuringAClickActionStopsEverythingForThatWindow) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    auto selfDestroying = [](Window w, Msg msg, std::intptr_t a, std::intptr_t b) -> std::intptr_t {
+        std::intptr_t r = recordingProc(w, msg, a, b);
+        if (msg == Msg::StylusUp) destroyWindow(w);  // the click action closes the window
+        return r;
+    };
+    Window button = makeWindow(StyleChild, 10, 10, 60, 22, main);
+    Window inside = makeWindow(StyleChild, 2, 2, 10, 10, button);
+    setWindowProcedure(button, selfDestroying);
+    setTimer(button, 1, 10);
+    setCapture(button);
+    pump();
+    clearLog();
+    inputStylus(Msg::StylusDown, Point{20, 40});
+    inputStylus(Msg::StylusUp, Point{20, 40});
+    inputStylus(Msg::StylusMove, Point{20, 40});
+    postMessage(button, userMessage(5), 0, 0);
+    pump();
+    EXPECT_FALSE(isWindow(button));
+    EXPECT_FALSE(isWindow(inside));
+    EXPECT_EQ(captureWindow(), Window::None);
+    // Destroy went to the button first, then to its child; nothing after.
+    std::vector<Logged> destroys = logged(Msg::Destroy);
+    ASSERT_EQ(destroys.size(), 2u);
+    EXPECT_EQ(destroys[0].window, button);
+    EXPECT_EQ(destroys[1].window, inside);
+    std::vector<Logged> forButton = loggedFor(button);
+    EXPECT_EQ(forButton.back().msg, Msg::Destroy);
+    EXPECT_EQ(countOf(logged(Msg::StylusMove), main), 1);  // the later move reached the window below
+    virtual_clock::advanceTo(1000);
+    pump();
+    EXPECT_TRUE(logged(Msg::Timer).empty());
+}
+
+TEST_F(WindowSystem, AcceleratorsAndCharacterTranslation) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    pump();
+    clearLog();
+    const AcceleratorTable* table = loadAccelerators(3);
+    ASSERT_NE(table, nullptr);
+    inputKey(Msg::KeyDown, 'A', ModControl);
+    inputKey(Msg::KeyDown, 'Q', ModControl);
+    inputKey(Msg::KeyDown, 'A', 0);
+    inputKey(Msg::KeyDown, KeyEnter, 0);
+    inputChar(u'x');
+    Message m;
+    while (peekMessage(m)) {
+        if (!translateAccelerator(main, table, m)) {
+            translateMessage(m);
+            dispatchMessage(m);
+        }
+    }
+    std::vector<Logged> commands = logged(Msg::Command);
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commandId(commands[0].a), 41001);
+    EXPECT_EQ(commandId(commands[1].a), 1);
+    std::vector<Logged> chars = logged(Msg::Char);
+    ASSERT_EQ(chars.size(), 2u);
+    EXPECT_EQ(chars[0].a, 13);
+    EXPECT_EQ(chars[1].a, u'x');
+    EXPECT_EQ(logged(Msg::KeyDown).size(), 2u);  // the accelerators' keys were taken
+}
+
+TEST_F(WindowSystem, FindWindowAndForeground) {
+    registerWindowClass(WindowClass{"Other", recordingProc, Cursor::Arrow, 0, false, 0});
+    Window a = createWindow(kRecordingClass, u"Penvesta Chinese (Traditional)", StyleVisible, kUseDefault, kUseDefault,
+                            kUseDefault, kUseDefault);
+    Window b = createWindow("Other", u"Penvesta Chinese (Traditional)", StyleVisible, 0, 26, 240, 100);
+    EXPECT_EQ(findWindow(kRecordingClass, u"Penvesta Chinese (Traditional)"), a);
+    EXPECT_EQ(findWindow("Other", u"Penvesta Chinese (Traditional)"), b);
+    EXPECT_EQ(findWindow(kRecordingClass, u"Penvesta"), Window::None);
+    EXPECT_TRUE(rectsEqual(windowRect(a), Rect{0, 26, 240, 320}));  // the default: below the title bar
+    EXPECT_EQ(foregroundWindow(), b);
+    setForegroundWindow(a);
+    EXPECT_EQ(foregroundWindow(), a);
+    EXPECT_EQ(windowFromPoint(Point{10, 50}), a);
+    EXPECT_TRUE(rectsEqual(workArea(), Rect{0, 26, 240, 294}));
+}
+
+TEST_F(WindowSystem, ShownTextsLeaveOutWhatIsCovered) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Surface* s = windowSurface(main);
+    textOut(s, 10, 10, u"Learning List:");
+    textOut(s, 10, 200, u"Completed:");
+    EXPECT_TRUE(windowShowsText(main, u"  Learning   List: "));
+    Window cover = makeWindow(StylePopup, 0, 26, 240, 150, main);
+    EXPECT_FALSE(windowShowsText(main, u"Learning List:"));
+    EXPECT_TRUE(windowShowsText(main, u"Completed:"));
+    showWindow(cover, false);
+    EXPECT_TRUE(windowShowsText(main, u"Learning List:"));
+    std::vector<ShownText> texts = shownTexts(main);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rect.left, 10);
+}
+
+TEST_F(WindowSystem, TouchingAWindowBringsItsTopLevelWindowForward) {
+    Window back = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window front = makeWindow(StyleOverlapped, 0, 26, 240, 100);
+    Window child = makeWindow(StyleChild, 0, 150, 50, 50, back);
+    ASSERT_EQ(foregroundWindow(), front);
+    clearLog();
+    tap(10, 26 + 160);
+    EXPECT_EQ(logged(Msg::StylusDown).at(0).window, child);
+    EXPECT_EQ(foregroundWindow(), back);
+    EXPECT_EQ(windowFromPoint(Point{10, 40}), back);
+    std::vector<Logged> activations = logged(Msg::Activate);
+    ASSERT_EQ(activations.size(), 2u);
+    EXPECT_EQ(activations[0].window, front);
+    EXPECT_EQ(activations[0].a, 0);
+    EXPECT_EQ(activations[1].window, back);
+    EXPECT_EQ(activations[1].a, 1);
+}
