@@ -1,11 +1,14 @@
 #include "shell/window_table.h"
 
+#include "exercises/kanji_meaning_mc.h"
+#include "exercises/on_pronun_mc.h"
+
 namespace {
 
 // One line per exercise, in ExerciseType order.
 const ExerciseEntry kExercises[kExerciseCount] = {
-    {},  // meaning multiple choice
-    {},  // pinyin multiple choice
+    {KanjiMeaningMC::open, KanjiMeaningMC::setAutoprogress},  // meaning multiple choice
+    {OnPronunMC::open, OnPronunMC::setAutoprogress},          // pinyin multiple choice
     {},  // tones
     {},  // stroke order
     {},  // grid search

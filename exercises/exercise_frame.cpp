@@ -1,0 +1,380 @@
+#include "exercises/exercise_frame.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "data/learning_list.h"
+#include "shell/main_screen_services.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/sound_and_help.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/exercise_counter.h"
+#include "widgets/hanzi_display.h"
+#include "widgets/message_box.h"
+#include "widgets/round_panel.h"
+#include "widgets/skin_button.h"
+
+namespace {
+
+constexpr int kAutoprogressMs = 1500;
+constexpr int kAutoprogressSlotBase = 16;
+constexpr int kSoundCorrect = 7;
+constexpr int kSoundCorrectLast = 1;
+constexpr int kSoundWrong = 0;
+
+constexpr Color kPromptColor = 0xC0C0C0;
+constexpr Color kWrongColor = 0xC00000;
+constexpr Color kCorrectColor = 0x0000FF;
+constexpr Color kNoteColor = 0x0000C0;
+
+ExerciseFrame* gActive = nullptr;
+
+int autoprogressSlot(const ExerciseFrame& frame) { return kAutoprogressSlotBase + frame.spec->type; }
+
+// The autoprogress timer lives on the feedback window, named by its handle.
+std::uintptr_t autoprogressTimerId(const ExerciseFrame& frame) {
+    return std::uintptr_t(windowValue(frame.feedbackWindow));
+}
+
+void onAutoprogressTimer(Window feedbackWindow, std::uintptr_t id) {
+    ExerciseFrame* frame = gActive;
+    if (frame && frame->feedbackWindow == feedbackWindow) nextQuestion(*frame);
+    killTimer(feedbackWindow, id);
+}
+
+void onAnswerButton() {
+    if (gActive) showAnswer(*gActive);
+}
+void onNextButton() {
+    if (gActive) nextQuestion(*gActive);
+}
+void onCloseButton() {
+    if (gActive) closeExercise(*gActive);
+}
+
+// The exercise window: the ruled background and the heading.
+std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    if (msg != Msg::Paint) return defaultWindowProc(window, msg, a, b);
+    auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+    PaintInfo paint = beginPaint(window);
+    // Stripes start on even rows, so a partial repaint lines up with the rest.
+    int top = paint.area.top - (paint.area.top & 1);
+    drawStripes(paint.surface, paint.area.left, top, rectWidth(paint.area), paint.area.bottom - top, 1);
+    if (frame && frame->spec && frame->spec->layout.heading)
+        drawLabel(paint.surface, 13, 6, frame->spec->layout.heading, 11, LabelTahomaBold, 1);
+    endPaint(window);
+    return 0;
+}
+
+std::intptr_t feedbackWindowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    switch (msg) {
+        case Msg::Paint: {
+            auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+            paintFromSurface(window, frame ? frame->feedbackSurface : nullptr);
+            return 0;
+        }
+        case Msg::StylusUp:
+            return 0;  // a tap on the feedback line does nothing
+        default:
+            return defaultWindowProc(window, msg, a, b);
+    }
+}
+
+void registerClasses(const ExerciseSpec& spec) {
+    registerWindowClass(WindowClass{spec.windowClass, exerciseWindowProc, Cursor::Arrow, ClassRedrawOnResize});
+    registerWindowClass(WindowClass{spec.feedbackClass, feedbackWindowProc, Cursor::Arrow, ClassRedrawOnResize});
+    if (spec.answerAreaProc)
+        registerWindowClass(
+            WindowClass{spec.answerAreaClass, spec.answerAreaProc, spec.answerAreaCursor, ClassRedrawOnResize});
+}
+
+SkinButton* makeButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                       ButtonAction action) {
+    auto* button = new SkinButton;
+    create(*button, parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
+    return button;
+}
+
+void destroyButton(SkinButton*& button) {
+    if (!button) return;
+    destroy(*button);
+    delete button;
+    button = nullptr;
+}
+
+// A child window with an off-screen surface of its own size.
+Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
+                         Surface*& surface) {
+    surface = createSurface(rectWidth(r), rectHeight(r));
+    Window w = createWindow(className, u"", StyleChild | StyleVisible, r.left, r.top, rectWidth(r), rectHeight(r),
+                            parent);
+    setWindowUserValue(w, reinterpret_cast<std::intptr_t>(&frame));
+    return w;
+}
+
+void createControls(ExerciseFrame& frame) {
+    const ExerciseSpec& spec = *frame.spec;
+    const ExerciseLayout& layout = spec.layout;
+    Rect owner = windowRect(exerciseOwner());
+    frame.window = createWindow(spec.windowClass, u"", StylePopup, owner.left, owner.top, rectWidth(owner),
+                                rectHeight(owner), exerciseOwner());
+    setWindowUserValue(frame.window, reinterpret_cast<std::intptr_t>(&frame));
+
+    if (!rectIsEmpty(layout.hanziDisplay)) {
+        const Rect& r = layout.hanziDisplay;
+        frame.hanziDisplay = new HanziDisplay;
+        create(*frame.hanziDisplay, frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr, 0, -7, 2);
+    }
+    Window answerParent = frame.window;
+    if (!rectIsEmpty(layout.panel)) {
+        const Rect& r = layout.panel;
+        frame.panel = new RoundPanel;
+        create(*frame.panel, frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr, nullptr, nullptr);
+        answerParent = frame.panel->window;
+    }
+    if (spec.answerAreaProc) {
+        frame.answerArea = makeSurfaceWindow(spec.answerAreaClass, answerParent, layout.answerArea, frame,
+                                             frame.answerSurface);
+        fillRect(frame.answerSurface, Rect{0, 0, rectWidth(layout.answerArea), rectHeight(layout.answerArea)},
+                 0xFFFFFF);
+    }
+    frame.feedbackWindow =
+        makeSurfaceWindow(spec.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
+    frame.answerButton =
+        makeButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
+    frame.nextButton = makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
+    frame.closeButton = makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
+    if (spec.createExtras) spec.createExtras(frame);
+    renderFeedback(frame);
+}
+
+void destroyControls(ExerciseFrame& frame) {
+    if (frame.spec->destroyExtras) frame.spec->destroyExtras(frame);
+    destroyButton(frame.closeButton);
+    destroyButton(frame.nextButton);
+    destroyButton(frame.answerButton);
+    if (frame.panel) {
+        destroy(*frame.panel);
+        delete frame.panel;
+        frame.panel = nullptr;
+    }
+    if (frame.hanziDisplay) {
+        destroy(*frame.hanziDisplay);
+        delete frame.hanziDisplay;
+        frame.hanziDisplay = nullptr;
+    }
+    if (frame.counter) {
+        destroy(*frame.counter);
+        delete frame.counter;
+        frame.counter = nullptr;
+    }
+    destroyWindow(frame.window);  // takes the answer area and the feedback line with it
+    frame.window = frame.answerArea = frame.feedbackWindow = Window::None;
+    deleteSurface(frame.answerSurface);
+    deleteSurface(frame.feedbackSurface);
+    frame.answerSurface = frame.feedbackSurface = nullptr;
+}
+
+void presentQuestion(ExerciseFrame& frame, int index) {
+    const ExerciseSpec& spec = *frame.spec;
+    frame.firstTry = 1;
+    frame.feedbackState = FeedbackPrompt;
+    setEnabled(*frame.answerButton, 1);
+    if (spec.enableNextOnPresent) setEnabled(*frame.nextButton, 1);
+    frame.currentId = frame.questionSet[std::size_t(index)];
+    frame.current = *chars::readCharacter(frame.currentId);
+    if (frame.hanziDisplay) {
+        char16_t hanzi[1] = {char16_t(frame.current.character)};
+        setText(*frame.hanziDisplay, std::u16string_view(hanzi, 1));
+    }
+    if (spec.prepareQuestion) spec.prepareQuestion(frame);
+    renderFeedback(frame);
+    setCurrent(*frame.counter, index + 1);
+    // The last question can only be left with Close.
+    if (index + 1 >= frame.questionCount) setEnabled(*frame.nextButton, 0);
+}
+
+}  // namespace
+
+ExerciseFrame* activeFrame() { return gActive; }
+
+Window exerciseOwner() { return mainWindow(); }
+
+bool isLastQuestion(const ExerciseFrame& frame) { return frame.questionIndex + 1 >= frame.questionCount; }
+
+void paintFromSurface(Window window, const Surface* surface) {
+    PaintInfo paint = beginPaint(window);
+    if (surface) blit(paint.surface, 0, 0, surfaceWidth(surface), surfaceHeight(surface), surface, 0, 0);
+    endPaint(window);
+}
+
+std::vector<std::int32_t> buildQuestionSet(bool (*askable)(std::int32_t id, const ScoreRecord& scores),
+                                           int swapsPerQuestion) {
+    std::vector<std::int32_t> set;
+    set.reserve(std::size_t(llist::count()));
+    for (int position = 0; position < llist::count(); ++position) {
+        std::int32_t id = llist::at(position);
+        if (askable(id, scores::scoresOf(id))) set.push_back(id);
+    }
+    int n = int(set.size());
+    for (int swap = 0; n > 0 && swap < swapsPerQuestion * n; ++swap) {
+        int a = std::rand() % n;
+        int b = std::rand() % n;
+        std::swap(set[std::size_t(a)], set[std::size_t(b)]);
+    }
+    return set;
+}
+
+void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
+    if (llist::isEmpty()) return;
+    frame.spec = &spec;
+    gActive = &frame;
+    setOpenExercise(spec.type);
+    frame.doAll = doAll;
+    frame.autoprogress = settings::getSetting(autoprogressSlot(frame));
+    for (int i = 0; i < 2; ++i)
+        if (spec.extraSettingSlots[i] >= 0) frame.extraSettings[i] = settings::getSetting(spec.extraSettingSlots[i]);
+    frame.feedbackState = FeedbackPrompt;
+    frame.questionIndex = 0;
+    frame.questionCount = 0;
+    if (spec.clearRunState) spec.clearRunState(frame);
+
+    registerClasses(spec);
+    createControls(frame);
+
+    frame.questionSet = buildQuestionSet(spec.askable, spec.swapsPerQuestion);
+    frame.questionCount = int(frame.questionSet.size());
+    if (frame.questionCount == 0) {
+        showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+        closeExercise(frame);
+        return;
+    }
+    const Rect& c = spec.layout.counter;
+    frame.counter = new ExerciseCounter;
+    create(*frame.counter, frame.window, c.left, c.top, rectWidth(c), rectHeight(c), frame.questionCount, 1);
+    presentQuestion(frame, 0);
+    updateWindow(frame.window);
+    showWindow(frame.window, true);
+}
+
+void setExerciseAutoprogress(ExerciseFrame& frame, int on) { frame.autoprogress = on; }
+
+void judge(ExerciseFrame& frame, int correct) {
+    if (questionSettled(frame.feedbackState)) return;
+    if (correct) {
+        if (!isLastQuestion(frame)) {
+            playSound(kSoundCorrect);
+            frame.feedbackState = FeedbackCorrect;
+        } else {
+            playSound(kSoundCorrectLast);
+            frame.feedbackState = FeedbackCorrectLast;
+        }
+        // The timer moves on by itself.
+        if (frame.autoprogress && frame.spec->disableNextOnAutoprogress) setEnabled(*frame.nextButton, 0);
+        if (frame.firstTry) scores::setScore(frame.currentId, frame.spec->type, 1);
+        setEnabled(*frame.answerButton, 0);
+        if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
+        frame.firstTry = 0;
+    } else {
+        playSound(kSoundWrong);
+        frame.feedbackState = FeedbackWrong;
+        // A wrong pick costs the character every pass it had earned.
+        scores::clearScores(frame.currentId);
+        frame.firstTry = 0;
+    }
+    if (frame.spec->renderAnswerArea) frame.spec->renderAnswerArea(frame);
+    renderFeedback(frame);
+}
+
+void showAnswer(ExerciseFrame& frame) {
+    setEnabled(*frame.answerButton, 0);
+    if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
+    frame.feedbackState = isLastQuestion(frame) ? FeedbackShownLast : FeedbackShown;
+    frame.firstTry = 0;
+    if (frame.spec->renderAnswerArea) frame.spec->renderAnswerArea(frame);
+    renderFeedback(frame);
+}
+
+void nextQuestion(ExerciseFrame& frame) {
+    killTimer(frame.feedbackWindow, autoprogressTimerId(frame));
+    if (isLastQuestion(frame)) return;
+    frame.questionIndex += 1;
+    frame.feedbackState = FeedbackPrompt;
+    presentQuestion(frame, frame.questionIndex);
+}
+
+void renderFeedback(ExerciseFrame& frame) {
+    const ExerciseSpec& spec = *frame.spec;
+    if (spec.renderFeedback) {
+        spec.renderFeedback(frame);
+        return;
+    }
+    const FeedbackTexts& texts = spec.feedback;
+    Surface* s = frame.feedbackSurface;
+    drawStripes(s, 0, 0, surfaceWidth(s), surfaceHeight(s), 1);
+    text::Font* font = createControlFont("Tahoma", texts.characterHeight, 700);
+    selectFont(s, font);
+    setBackgroundMode(s, BackgroundMode::Transparent);
+    auto draw = [s](int x, Color color, const char16_t* text) {
+        setTextColor(s, color);
+        textOut(s, x, 0, text);
+    };
+    switch (frame.feedbackState) {
+        case FeedbackPrompt:
+            draw(0, kPromptColor, texts.prompt);
+            break;
+        case FeedbackWrong:
+            draw(0, kWrongColor, texts.wrong);
+            if (texts.wrongSecond) draw(125, kNoteColor, texts.wrongSecond);
+            break;
+        case FeedbackCorrect:
+            draw(0, kCorrectColor, u"Correct!");
+            if (frame.autoprogress) {
+                draw(texts.autoprogressX, kNoteColor, u"Autoprogressing...");
+                setTimer(frame.feedbackWindow, autoprogressTimerId(frame), kAutoprogressMs, onAutoprogressTimer);
+            } else {
+                draw(texts.clickNextX, kNoteColor, u"Click 'Next' to proceed.");
+            }
+            break;
+        case FeedbackCorrectLast:
+            draw(0, kCorrectColor, u"Correct!");
+            draw(62, kNoteColor, frame.doAll ? texts.completeDoAll : u"Exercise Complete.");
+            break;
+        case FeedbackShown:
+            draw(0, texts.shownColor, u"Click 'Next' to proceed.");
+            break;
+        case FeedbackShownLast:
+            draw(0, kNoteColor, texts.shownLast);
+            break;
+        default:
+            break;
+    }
+    selectFont(s, nullptr);
+    text::deleteFont(font);
+    invalidateWindow(frame.feedbackWindow);
+}
+
+void closeExercise(ExerciseFrame& frame) {
+    const ExerciseSpec& spec = *frame.spec;
+    killTimer(frame.feedbackWindow, autoprogressTimerId(frame));
+    // Let the main screen repaint before the audit or the next exercise.
+    showWindow(frame.window, false);
+    pumpMessages();
+    if (!frame.doAll) llist::AuditLearningList();
+    destroyControls(frame);
+    frame.questionSet.clear();
+    frame.questionSet.shrink_to_fit();
+    settings::setSetting(autoprogressSlot(frame), frame.autoprogress);
+    for (int i = 0; i < 2; ++i)
+        if (spec.extraSettingSlots[i] >= 0) settings::setSetting(spec.extraSettingSlots[i], frame.extraSettings[i]);
+    if (gActive == &frame) gActive = nullptr;
+    if (frame.doAll) {
+        // The next exercise of the sequence sets the open exercise itself.
+        if (spec.lastOfSequence) setOpenExercise(ExerciseNone);
+        runExerciseSequence();
+    } else {
+        refreshMainScreen();
+        setOpenExercise(ExerciseNone);
+    }
+}

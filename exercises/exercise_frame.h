@@ -1,0 +1,153 @@
+#pragma once
+// The frame every exercise window is built on: opening over the main window,
+// the question set drawn from the Learning List, presenting a question,
+// judging and scoring a pick, the Answer, Next and Close buttons, the
+// feedback line with its autoprogress timer, the counter, and closing into
+// the audit (opened alone) or into the Do All Exercises sequence.
+//
+// Each exercise module keeps one ExerciseFrame in a module-level variable,
+// filled with a constant ExerciseSpec: its numbers, texts, layout and the
+// hooks where the exercise adds its own answer area. Only one exercise is
+// open at a time; the buttons and timers reach it through activeFrame().
+#include <cstdint>
+#include <vector>
+
+#include "data/character_database.h"
+#include "data/scores.h"
+#include "exercises/exercise_type.h"
+#include "platform/geometry.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+struct SkinButton;
+struct ExerciseCounter;
+struct RoundPanel;
+struct HanziDisplay;
+
+// What the feedback line shows and whether picks are still accepted.
+enum FeedbackState : int {
+    FeedbackPrompt = -1,      // a question is presented; picks accepted
+    FeedbackWrong = 0,        // after a wrong pick; the user tries again
+    FeedbackCorrect = 1,      // right, more questions follow
+    FeedbackCorrectLast = 2,  // right, last question
+    FeedbackShown = 3,        // Answer pressed, more questions follow
+    FeedbackShownLast = 4,    // Answer pressed on the last question
+};
+
+// The question is settled: picks are ignored until the next question.
+inline bool questionSettled(int state) { return state >= FeedbackCorrect; }
+
+struct ExerciseFrame;
+
+// The texts of the feedback line (colours and most positions are the same
+// for every exercise that uses the frame's feedback line).
+struct FeedbackTexts {
+    int characterHeight = 12;
+    const char16_t* prompt = u"";
+    const char16_t* wrong = u"Incorrect... try again.";
+    const char16_t* wrongSecond = nullptr;  // drawn at x 125 after a wrong pick
+    int autoprogressX = 58;                 // "Autoprogressing..."
+    int clickNextX = 60;                    // "Click 'Next' to proceed."
+    const char16_t* completeDoAll = u"Exercise Complete.";  // right answer to the last question in do-all mode
+    Color shownColor = 0x0000C0;
+    const char16_t* shownLast = u"All hanzi have been completed.";
+};
+
+struct ExerciseLayout {
+    const char16_t* heading = nullptr;  // drawn at (13, 6); null: none
+    Rect hanziDisplay{};                // empty: none
+    Rect panel{};                       // empty: the answer area is a direct child of the exercise window
+    Rect answerArea{};                  // in the panel's window, or in the exercise window without a panel
+    Rect feedback{};
+    Rect counter{};
+    Point answerButton{}, nextButton{}, closeButton{};
+};
+
+struct ExerciseSpec {
+    ExerciseType type = ExerciseNone;  // also the ScoreRecord slot; + 16 the autoprogress settings slot
+    const char* windowClass = "";
+    const char* answerAreaClass = "";
+    const char* feedbackClass = "";
+    Cursor answerAreaCursor = Cursor::Hand;
+    WindowProc answerAreaProc = nullptr;  // the exercise's own answer area window
+    ExerciseLayout layout;
+    int swapsPerQuestion = 3;  // the shuffle makes this many swaps per question
+    // Which Learning List characters are asked.
+    bool (*askable)(std::int32_t id, const ScoreRecord& scores) = nullptr;
+    const char16_t* nothingLeftMessage = u"";
+    int extraSettingSlots[2] = {-1, -1};  // loaded at opening, saved at closing (-1: none)
+    const char16_t* answerDescription = u"";
+    const char16_t* nextDescription = u"Click to proceed to next Kanji";
+    const char16_t* closeDescription = u"Click to close this exercise";
+    FeedbackTexts feedback;
+    // A right answer with autoprogress on disables Next until the timer moves on.
+    bool disableNextOnAutoprogress = true;
+    // Presenting a question enables Next (the grid search leaves it as it is).
+    bool enableNextOnPresent = true;
+    // The last exercise of the sequence resets the open exercise before the
+    // sequence goes on (the others leave that to the next exercise).
+    bool lastOfSequence = false;
+
+    // Hooks of the exercise (each may be null).
+    void (*clearRunState)(ExerciseFrame& frame) = nullptr;      // opening, before the windows
+    void (*createExtras)(ExerciseFrame& frame) = nullptr;       // after the frame's controls
+    void (*prepareQuestion)(ExerciseFrame& frame) = nullptr;    // presenting: draw up and render the answer area
+    void (*renderAnswerArea)(ExerciseFrame& frame) = nullptr;   // after a pick or Answer
+    void (*lockAnswerInput)(ExerciseFrame& frame) = nullptr;    // with Answer disabled after a right pick or Answer
+    void (*renderFeedback)(ExerciseFrame& frame) = nullptr;     // replaces the frame's feedback line
+    void (*destroyExtras)(ExerciseFrame& frame) = nullptr;      // closing, before the frame's controls
+};
+
+struct ExerciseFrame {
+    const ExerciseSpec* spec = nullptr;
+    void* exercise = nullptr;  // the module's own state, for its window procedures
+
+    int doAll = 0;
+    int autoprogress = 0;
+    int extraSettings[2] = {0, 0};
+    std::vector<std::int32_t> questionSet;
+    int questionCount = 0;
+    int questionIndex = 0;
+    std::int32_t currentId = 0;
+    CharacterRecord current{};  // copy of the asked character's record
+    int firstTry = 1;
+    int feedbackState = FeedbackPrompt;
+
+    Window window = Window::None;
+    Window answerArea = Window::None;
+    Window feedbackWindow = Window::None;
+    Surface* answerSurface = nullptr;
+    Surface* feedbackSurface = nullptr;
+    SkinButton* answerButton = nullptr;
+    SkinButton* nextButton = nullptr;
+    SkinButton* closeButton = nullptr;
+    ExerciseCounter* counter = nullptr;
+    RoundPanel* panel = nullptr;
+    HanziDisplay* hanziDisplay = nullptr;
+};
+
+// The frame of the exercise that is open now, or null.
+ExerciseFrame* activeFrame();
+
+// The Learning List entries the exercise asks, in list order (duplicates
+// stay), shuffled with `swapsPerQuestion` x n swaps of rand() % n entries.
+std::vector<std::int32_t> buildQuestionSet(bool (*askable)(std::int32_t id, const ScoreRecord& scores),
+                                           int swapsPerQuestion);
+
+// Entry points of every exercise module.
+void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll);
+// The main window's "Autoprogress this exercise": used from the next right answer on.
+void setExerciseAutoprogress(ExerciseFrame& frame, int on);
+
+// Used by the exercises' answer areas.
+void judge(ExerciseFrame& frame, int correct);
+void showAnswer(ExerciseFrame& frame);
+void nextQuestion(ExerciseFrame& frame);
+void closeExercise(ExerciseFrame& frame);
+void renderFeedback(ExerciseFrame& frame);
+bool isLastQuestion(const ExerciseFrame& frame);
+// Copies a window's off-screen surface to it in its paint handler.
+void paintFromSurface(Window window, const Surface* surface);
+
+// The main window's rectangle and handle (the owner of every exercise).
+Window exerciseOwner();

@@ -1,0 +1,21 @@
+#include "exercises/kanji_meaning_mc.h"
+
+#include "exercises/multiple_choice.h"
+
+namespace KanjiMeaningMC {
+
+namespace {
+
+const ExerciseSpec kSpec = makeChoiceSpec(ChoiceNames{ExerciseMeaningChoice, "KanjiMeaningMCWindow",
+                                                      "KANJIMC_Select", "KanjiMC_Feedback",
+                                                      u"Multiple Choice Hanzi:"});
+
+ChoiceExercise gExercise = makeChoiceExercise(ChoiceKind::Meaning, "KanjiMeaningMC_PopupWindow");
+
+}  // namespace
+
+void open(int doAll) { openChoiceExercise(gExercise, kSpec, doAll); }
+
+void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
+
+}  // namespace KanjiMeaningMC
