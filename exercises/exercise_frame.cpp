@@ -209,23 +209,6 @@ void paintFromSurface(Window window, const Surface* surface) {
     endPaint(window);
 }
 
-std::vector<std::int32_t> buildQuestionSet(bool (*askable)(std::int32_t id, const ScoreRecord& scores),
-                                           int swapsPerQuestion) {
-    std::vector<std::int32_t> set;
-    set.reserve(std::size_t(llist::count()));
-    for (int position = 0; position < llist::count(); ++position) {
-        std::int32_t id = llist::at(position);
-        if (askable(id, scores::scoresOf(id))) set.push_back(id);
-    }
-    int n = int(set.size());
-    for (int swap = 0; n > 0 && swap < swapsPerQuestion * n; ++swap) {
-        int a = std::rand() % n;
-        int b = std::rand() % n;
-        std::swap(set[std::size_t(a)], set[std::size_t(b)]);
-    }
-    return set;
-}
-
 void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
     if (llist::isEmpty()) return;
     frame.spec = &spec;

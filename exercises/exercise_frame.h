@@ -15,6 +15,7 @@
 #include "data/character_database.h"
 #include "data/scores.h"
 #include "exercises/exercise_type.h"
+#include "exercises/question_set.h"
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -128,11 +129,6 @@ struct ExerciseFrame {
 
 // The frame of the exercise that is open now, or null.
 ExerciseFrame* activeFrame();
-
-// The Learning List entries the exercise asks, in list order (duplicates
-// stay), shuffled with `swapsPerQuestion` x n swaps of rand() % n entries.
-std::vector<std::int32_t> buildQuestionSet(bool (*askable)(std::int32_t id, const ScoreRecord& scores),
-                                           int swapsPerQuestion);
 
 // Entry points of every exercise module.
 void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll);

@@ -1,0 +1,468 @@
+// The meaning and pinyin multiple-choice windows, driven through a script
+// host the way a person uses them: the menu opens an exercise, the test
+// reads the screen (which hanzi is asked, what each row shows), taps rows,
+// arrows, notes and buttons, and checks the feedback line, the counter, the
+// sounds, the main window's services and the files written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/scores.h"
+#include "exercises/choice_drawing.h"
+#include "platform/unicode.h"
+#include "tests/exercises/exercise_fixture.h"
+#include "tests/platform/run_program.h"
+
+namespace {
+
+using nlohmann::json;
+
+enum class Kind { Meaning, Pinyin };
+
+const char* answerAreaClass(Kind kind) { return kind == Kind::Meaning ? "KANJIMC_Select" : "ONPRNUNMC_Select"; }
+const char* menuItem(Kind kind) { return kind == Kind::Meaning ? "\"Meaning Multichoice\"" : "\"Pinyin Multichoice\""; }
+
+void collect(const json& window, const std::string& className, std::vector<json>& out) {
+    if (window["class"] == className && window["visible"] == true) out.push_back(window);
+    for (const json& child : window["children"]) collect(child, className, out);
+}
+
+bool showsText(const json& window, const std::string& text) {
+    for (const json& t : window["texts"])
+        if (t["text"] == text) return true;
+    for (const json& child : window["children"])
+        if (showsText(child, text)) return true;
+    return false;
+}
+
+// A program directory and the host running on it.
+class ExerciseWindow : public ::testing::Test {
+protected:
+    void start(const std::vector<std::int32_t>& learningList) {
+        fixture::writeProgramFiles(dir_, learningList);
+        startWithFiles();
+    }
+    void startWithFiles() {
+        fixture::copyResourceLibraries(dir_);
+        run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path);
+    }
+    void TearDown() override {
+        if (run_) {
+            run_->send("quit\n");
+            run_->finish();
+        }
+    }
+
+    // Runs script commands; returns the event lines they printed. A command
+    // that fails ends the host, which shows up as a missing end marker.
+    std::vector<std::string> exec(const std::string& commands) {
+        run_->send(commands + "\necho @@end\n");
+        std::vector<std::string> lines;
+        for (;;) {
+            std::string line = run_->receiveLine();
+            if (line.empty()) {
+                ADD_FAILURE() << "the host ended during: " << commands;
+                return lines;
+            }
+            while (!line.empty() && line.back() == '\n') line.pop_back();
+            if (line == "@@end") return lines;
+            lines.push_back(line);
+        }
+    }
+    static int countLines(const std::vector<std::string>& lines, const std::string& text) {
+        return int(std::count(lines.begin(), lines.end(), text));
+    }
+    static bool hasSound(const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("sound", 0) == 0; });
+    }
+
+    json tree() {
+        std::string path = dir_.file("tree.json");
+        exec("tree " + path);
+        std::ifstream in(path);
+        return json::parse(in);
+    }
+    std::vector<json> windows(const std::string& className) {
+        std::vector<json> found;
+        for (const json& top : tree()) collect(top, className, found);
+        return found;
+    }
+    bool shows(const std::string& text) {
+        json t = tree();
+        return std::any_of(t.begin(), t.end(), [&](const json& w) { return showsText(w, text); });
+    }
+
+    // The asked character, from the hanzi display.
+    std::int32_t askedId() {
+        auto display = windows("UnicodeDisplayClass");
+        if (display.empty() || display[0]["texts"].empty()) return 0;
+        std::u16string hanzi = fromUtf8(display[0]["texts"][0]["text"].get<std::string>());
+        return hanzi.empty() ? 0 : fixture::idOfHanzi(hanzi[0]);
+    }
+    json answerArea(Kind kind) {
+        auto areas = windows(answerAreaClass(kind));
+        return areas.empty() ? json() : areas[0];
+    }
+    // What each of the five rows shows.
+    std::vector<std::string> rows(Kind kind) {
+        std::vector<std::string> out(5);
+        json area = answerArea(kind);
+        for (const json& t : area["texts"]) {
+            int row = t["y"].get<int>() / 18;
+            if (row >= 0 && row < 5) out[std::size_t(row)] = t["text"];
+        }
+        return out;
+    }
+    static std::u16string choiceText(Kind kind, std::int32_t id) {
+        return kind == Kind::Meaning ? fixture::character(id).meaning : fixture::character(id).pinyin;
+    }
+    // The row showing the asked character's text (whole, or shortened with "..").
+    int rightRow(Kind kind) {
+        std::string whole = toUtf8(choiceText(kind, askedId()));
+        auto shown = rows(kind);
+        for (int r = 0; r < 5; ++r) {
+            const std::string& s = shown[std::size_t(r)];
+            if (s == whole) return r;
+            if (s.size() > 2 && s.compare(s.size() - 2, 2, "..") == 0 && whole.rfind(s.substr(0, s.size() - 2), 0) == 0)
+                return r;
+        }
+        return -1;
+    }
+    // Screen position of a point in the answer area.
+    std::string at(Kind kind, int x, int y) {
+        json rect = answerArea(kind)["rect"];
+        return std::to_string(rect[0].get<int>() + x) + " " + std::to_string(rect[1].get<int>() + y);
+    }
+    std::string tapRow(Kind kind, int row) { return "tap " + at(kind, 100, 18 * row + 9); }
+    std::vector<std::string> pickRight(Kind kind) {
+        int row = rightRow(kind);
+        EXPECT_GE(row, 0) << "the asked character's text is on no row";
+        return exec(tapRow(kind, row));
+    }
+    std::vector<std::string> pickWrong(Kind kind) { return exec(tapRow(kind, (rightRow(kind) + 1) % 5)); }
+
+    // The counter's two numbers: total and current.
+    std::pair<std::string, std::string> counter() {
+        auto c = windows("ExerciseCounterClassWndClass");
+        std::string total, current;
+        if (c.empty()) return {};
+        for (const json& t : c[0]["texts"]) {
+            if (t["x"] != 146) continue;
+            (t["y"] == 0 ? total : current) = t["text"];
+        }
+        return {total, current};
+    }
+    // A button's caption is pale grey while it is disabled.
+    bool buttonEnabled(const std::string& caption) {
+        for (const json& b : windows("ButtonClassWndClass"))
+            for (const json& t : b["texts"])
+                if (t["text"] == caption) return t["color"] != "0xE1E1E1";
+        ADD_FAILURE() << "no button " << caption;
+        return false;
+    }
+    ScoreRecord scoresOf(std::int32_t id) {
+        ScoreRecord r{};
+        auto words = readWords(dir_.file("scores.dat"));
+        for (int s = 0; s < 20; ++s) r.slot[s] = words.at(std::size_t(id) * 20 + std::size_t(s));
+        return r;
+    }
+    void writeScores(const std::vector<std::pair<std::int32_t, std::vector<int>>>& passed) {
+        std::vector<std::int32_t> words(1001 * 20, 0);
+        for (const auto& [id, slots] : passed)
+            for (int s : slots) words[std::size_t(id) * 20 + std::size_t(s)] = 1;
+        writeWords(dir_.file("scores.dat"), words);
+    }
+
+    TempProgramDirectory dir_;
+    std::unique_ptr<InteractiveRun> run_;
+};
+
+// --- One question, opened alone or by the sequence ------------------------------
+
+struct ModeCase {
+    Kind kind;
+    bool doAll;
+    const char* completion;
+};
+
+class OneCharacter : public ExerciseWindow, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(OneCharacter, RightPickCompletesAndClosingHandsBack) {
+    const ModeCase& c = GetParam();
+    start({5});
+    auto opened = exec(c.doAll ? "menu Exercises \"Do All Exercises\"" : std::string("menu Exercises ") + menuItem(c.kind));
+    if (c.doAll && c.kind == Kind::Pinyin) {
+        // The sequence starts with the meanings: Close on the first question goes on.
+        EXPECT_EQ(countLines(opened, "host setOpenExercise 0"), 1);
+        auto next = exec("tapon Close");
+        EXPECT_EQ(countLines(next, "host runExerciseSequence"), 1);
+        EXPECT_EQ(countLines(next, "debug AuditLearningList >>> "), 0);
+        EXPECT_EQ(countLines(next, "host setOpenExercise 1"), 1);
+    } else {
+        EXPECT_EQ(countLines(opened, c.kind == Kind::Meaning ? "host setOpenExercise 0" : "host setOpenExercise 1"), 1);
+    }
+    EXPECT_EQ(counter(), std::make_pair(std::string("1"), std::string("1")));
+    EXPECT_FALSE(buttonEnabled("Next"));
+    EXPECT_TRUE(buttonEnabled("Answer"));
+    EXPECT_TRUE(shows("Select the matching meaning..."));
+    EXPECT_EQ(askedId(), 5);
+
+    auto picked = pickRight(c.kind);
+    EXPECT_EQ(countLines(picked, "sound 1"), 1);
+    EXPECT_TRUE(shows("Correct!"));
+    EXPECT_TRUE(shows(c.completion));
+    EXPECT_FALSE(buttonEnabled("Answer"));
+    EXPECT_EQ(scoresOf(5).slot[c.kind == Kind::Meaning ? 0 : 1], 1);
+    // Further taps change nothing.
+    EXPECT_FALSE(hasSound(pickWrong(c.kind)));
+    EXPECT_EQ(scoresOf(5).slot[c.kind == Kind::Meaning ? 0 : 1], 1);
+
+    auto closed = exec("tapon Close");
+    EXPECT_TRUE(windows(answerAreaClass(c.kind)).empty());
+    if (c.doAll) {
+        EXPECT_EQ(countLines(closed, "host runExerciseSequence"), 1);
+        if (c.kind == Kind::Meaning) {
+            // The pinyin exercise comes next; the audit waits for the end.
+            EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
+            EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 0);
+            EXPECT_EQ(countLines(closed, "host setOpenExercise 1"), 1);
+        } else {
+            // The last exercise of this build: the sequence ends with the
+            // audit, which refreshes the main screen.
+            EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
+            EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 1);
+        }
+    } else {
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> DONE "), 1);
+        // The audit refreshes the main screen, and so does the closing.
+        EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 2);
+        EXPECT_EQ(closed.back(), "host setOpenExercise -1");
+        EXPECT_EQ(countLines(closed, "host runExerciseSequence"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OneCharacter,
+    ::testing::Values(ModeCase{Kind::Meaning, false, "Exercise Complete."},
+                      ModeCase{Kind::Meaning, true, "Click 'Close' to progress to next exercise."},
+                      ModeCase{Kind::Pinyin, false, "Exercise Complete."},
+                      ModeCase{Kind::Pinyin, true, "Click 'Close' to progress to next exercise."}));
+
+// --- Judging and scoring -----------------------------------------------------------
+
+TEST_F(ExerciseWindow, WrongThenRightLeavesTheWholeRecordAtZero) {
+    fixture::writeProgramFiles(dir_, {5, 6, 7});
+    writeScores({{5, {1, 2, 3}}, {6, {1, 2, 3}}, {7, {1, 2, 3}}});
+    startWithFiles();
+    exec("menu Exercises \"Meaning Multichoice\"");
+    std::int32_t asked = askedId();
+    auto wrong = pickWrong(Kind::Meaning);
+    EXPECT_EQ(countLines(wrong, "sound 0"), 1);
+    EXPECT_TRUE(shows("Incorrect... try again."));
+    auto right = pickRight(Kind::Meaning);
+    EXPECT_EQ(countLines(right, "sound 7"), 1);
+    EXPECT_TRUE(shows("Correct!"));
+    EXPECT_TRUE(shows("Autoprogressing..."));
+    ScoreRecord r = scoresOf(asked);
+    for (int s = 0; s < 20; ++s) EXPECT_EQ(r.slot[s], 0) << "slot " << s;
+    // The other characters keep what they had.
+    for (std::int32_t other : {5, 6, 7}) {
+        if (other != asked) {
+            EXPECT_EQ(scoresOf(other).slot[1], 1);
+        }
+    }
+}
+
+TEST_F(ExerciseWindow, AnswerOnAMiddleQuestionShowsTheRightRowAndScoresNothing) {
+    start({5, 6, 7});
+    exec("menu Exercises \"Meaning Multichoice\"\ntapon Next");
+    EXPECT_EQ(counter().second, "2");
+    std::int32_t asked = askedId();
+    int right = rightRow(Kind::Meaning);
+    exec("tapon Answer");
+    EXPECT_TRUE(shows("Click 'Next' to proceed."));
+    EXPECT_FALSE(buttonEnabled("Answer"));
+    EXPECT_TRUE(buttonEnabled("Next"));
+    // The right row in blue, the others pale.
+    json area = answerArea(Kind::Meaning);
+    for (const json& t : area["texts"])
+        EXPECT_EQ(t["color"], t["y"].get<int>() / 18 == right ? "0x0000FF" : "0xDCDCDC");
+    EXPECT_FALSE(hasSound(exec(tapRow(Kind::Meaning, right))));
+    EXPECT_EQ(scoresOf(asked).slot[0], 0);
+    exec("tapon Next");
+    EXPECT_EQ(counter().second, "3");
+    exec("tapon Answer");
+    EXPECT_TRUE(shows("All hanzi have been completed."));
+}
+
+TEST_F(ExerciseWindow, DuplicatedEntryIsAskedTwice) {
+    start({5, 5});
+    exec("menu Exercises \"Meaning Multichoice\"");
+    EXPECT_EQ(counter().first, "2");
+    EXPECT_EQ(askedId(), 5);
+    EXPECT_EQ(countLines(pickRight(Kind::Meaning), "sound 7"), 1);
+    // The first of the two is not the last question.
+    EXPECT_TRUE(shows("Autoprogressing..."));
+    exec("wait 1500");
+    EXPECT_EQ(counter().second, "2");
+    EXPECT_EQ(askedId(), 5);
+    EXPECT_EQ(countLines(pickRight(Kind::Meaning), "sound 1"), 1);
+    EXPECT_TRUE(shows("Exercise Complete."));
+}
+
+// --- Autoprogress ------------------------------------------------------------------
+
+TEST_F(ExerciseWindow, AutoprogressMovesOnAfterOneAndAHalfSecondsUnlessClosed) {
+    // Autoprogress is on in a new settings file.
+    start({5, 6, 7});
+    exec("menu Exercises \"Meaning Multichoice\"");
+    pickRight(Kind::Meaning);
+    EXPECT_TRUE(shows("Autoprogressing..."));
+    EXPECT_FALSE(buttonEnabled("Next"));
+    exec("wait 1499");
+    EXPECT_EQ(counter().second, "1");
+    exec("wait 1");
+    EXPECT_EQ(counter().second, "2");
+    EXPECT_TRUE(shows("Select the matching meaning..."));
+    EXPECT_TRUE(buttonEnabled("Next"));
+
+    pickRight(Kind::Meaning);
+    EXPECT_TRUE(shows("Autoprogressing..."));
+    auto closed = exec("tapon Close\nwait 3000");
+    EXPECT_EQ(countLines(closed, "host setOpenExercise -1"), 1);
+    EXPECT_TRUE(windows("KANJIMC_Select").empty());
+    EXPECT_FALSE(hasSound(exec("wait 3000")));
+}
+
+TEST_F(ExerciseWindow, AutoprogressTurnedOffWaitsForNextAndIsSavedForThisExerciseOnly) {
+    start({5, 6, 7});
+    exec("menu Exercises \"Pinyin Multichoice\"\nmenu Options \"Autoprogress this exercise\"");
+    pickRight(Kind::Pinyin);
+    EXPECT_TRUE(shows("Click 'Next' to proceed."));
+    EXPECT_TRUE(buttonEnabled("Next"));
+    exec("wait 3000");
+    EXPECT_EQ(counter().second, "1");
+    exec("tapon Next");
+    EXPECT_EQ(counter().second, "2");
+    // Turned on again while a question is open: from the next right answer on.
+    exec("menu Options \"Autoprogress this exercise\"\nmenu Options \"Autoprogress this exercise\"");
+    exec("tapon Close");
+    auto settings = readWords(dir_.file("penv.opt"));
+    EXPECT_EQ(settings.at(17), 0);
+    EXPECT_EQ(settings.at(16), 1);
+    EXPECT_EQ(settings.at(18), 1);
+}
+
+// --- The answer area: arrows, notes, drags ---------------------------------------
+
+TEST_F(ExerciseWindow, LongMeaningIsShortenedAndItsNoteShowsTheWholeText) {
+    start({fixture::kLong});
+    exec("menu Exercises \"Meaning Multichoice\"");
+    int row = rightRow(Kind::Meaning);
+    ASSERT_GE(row, 0);
+    std::string shown = rows(Kind::Meaning)[std::size_t(row)];
+    EXPECT_EQ(shown.substr(shown.size() - 2), "..");
+    // Every other row is short and whole.
+    for (int r = 0; r < 5; ++r) {
+        if (r != row) {
+            EXPECT_EQ(rows(Kind::Meaning)[std::size_t(r)].find(".."), std::string::npos);
+        }
+    }
+
+    auto arrow = exec("tap " + at(Kind::Meaning, 195, 18 * row + 11));
+    EXPECT_FALSE(hasSound(arrow));
+    ASSERT_EQ(windows("KanjiMeaningMC_PopupWindow").size(), 1u);
+    exec("expect \"long, length, chief, senior, to grow, elder brother\"\nexpect \"Full meaning of selected choice:\"");
+
+    // A tap on the note closes it; its lift on the row below picks nothing.
+    auto closing = exec("tap " + at(Kind::Meaning, 100, 18 * row + 9));
+    EXPECT_FALSE(hasSound(closing));
+    EXPECT_TRUE(windows("KanjiMeaningMC_PopupWindow").empty());
+    EXPECT_TRUE(shows("Select the matching meaning..."));
+    // The next tap picks as usual.
+    EXPECT_EQ(countLines(pickRight(Kind::Meaning), "sound 1"), 1);
+}
+
+TEST_F(ExerciseWindow, DraggingOffTheRowsCancelsThePick) {
+    start({5, 6, 7});
+    exec("menu Exercises \"Meaning Multichoice\"");
+    int right = rightRow(Kind::Meaning);
+    EXPECT_FALSE(hasSound(exec("drag " + at(Kind::Meaning, 100, 18 * right + 9) + " " + at(Kind::Meaning, 100, 130))));
+    EXPECT_TRUE(shows("Select the matching meaning..."));
+    // Lifting right of the rows picks nothing either, and leaves the buttons working.
+    EXPECT_FALSE(hasSound(exec("drag " + at(Kind::Meaning, 100, 18 * right + 9) + " " + at(Kind::Meaning, 205, 18 * right + 4))));
+    auto next = exec("tapon Next");
+    EXPECT_EQ(counter().second, "2");
+    EXPECT_EQ(countLines(pickRight(Kind::Meaning), "sound 7"), 1);
+    EXPECT_EQ(countLines(next, "sound 0"), 0);
+}
+
+TEST_F(ExerciseWindow, NoTwoPinyinChoicesShareAReading) {
+    start({fixture::kGood, fixture::kHaoFirst, fixture::kHaoFourth, fixture::kHaoWaste, 5, 6});
+    exec("menu Exercises \"Pinyin Multichoice\"");
+    for (int question = 0; question < 6; ++question) {
+        auto shown = rows(Kind::Pinyin);
+        std::vector<choice_drawing::Readings> readings;
+        for (const std::string& s : shown) {
+            ASSERT_FALSE(s.empty() && askedId() != fixture::kNoPinyin);
+            auto r = choice_drawing::splitReadings(fromUtf8(s));
+            for (const auto& other : readings) EXPECT_FALSE(choice_drawing::shareReading(r, other)) << s;
+            readings.push_back(r);
+        }
+        exec("tapon Answer\ntapon Next");
+    }
+}
+
+// --- Whole runs ----------------------------------------------------------------------
+
+TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothExercises) {
+    // No llist.dat: the program starts with its default list, ids 1 to 10.
+    writeBytes(dir_.file("chars.dat"), fixture::charsDat(fixture::characters()));
+    startWithFiles();
+    exec("menu Exercises \"Do All Exercises\"");
+    for (Kind kind : {Kind::Meaning, Kind::Pinyin}) {
+        EXPECT_EQ(counter().first, "10");
+        for (int question = 0; question < 10; ++question) {
+            auto picked = pickRight(kind);
+            EXPECT_EQ(countLines(picked, question < 9 ? "sound 7" : "sound 1"), 1);
+            if (question < 9) exec("wait 1500");
+        }
+        auto closed = exec("tapon Close");
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), kind == Kind::Pinyin ? 1 : 0);
+    }
+    auto words = readWords(dir_.file("scores.dat"));
+    ASSERT_EQ(words.size(), 1001u * 20);
+    for (std::int32_t id = 0; id <= 1000; ++id)
+        for (int s = 0; s < 20; ++s)
+            EXPECT_EQ(words[std::size_t(id) * 20 + std::size_t(s)], id >= 1 && id <= 10 && s < 2 ? 1 : 0)
+                << "id " << id << " slot " << s;
+}
+
+TEST_F(ExerciseWindow, NothingLeftToAskShowsTheMessageAndClosesAtOnce) {
+    fixture::writeProgramFiles(dir_, {5, 6});
+    writeScores({{5, {0}}, {6, {0}}});
+    startWithFiles();
+    auto opened = exec("menu Exercises \"Meaning Multichoice\"");
+    EXPECT_EQ(countLines(opened, "messagebox All Hanzi in the Learning List have been successfully answered in this "
+                                 "multiple choice exercise."),
+              1);
+    auto closed = exec("tapon OK");
+    EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
+    EXPECT_EQ(countLines(closed, "host setOpenExercise -1"), 1);
+    EXPECT_TRUE(windows("KanjiMeaningMCWindow").empty());
+}
+
+TEST_F(ExerciseWindow, EmptyLearningListOpensNothing) {
+    start({});
+    auto opened = exec("menu Exercises \"Meaning Multichoice\"\nmenu Exercises \"Pinyin Multichoice\"");
+    EXPECT_EQ(countLines(opened, "host setOpenExercise 0"), 0);
+    EXPECT_EQ(countLines(opened, "host setOpenExercise 1"), 0);
+    EXPECT_TRUE(windows("KanjiMeaningMCWindow").empty());
+}
+
+}  // namespace
