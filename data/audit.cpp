@@ -1,0 +1,49 @@
+// The audit: the one place where the Learning List, the scores, the
+// character list and the main screen change together.
+#include "data/character_list.h"
+#include "data/debug_output.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
+
+namespace {
+llist::MainScreenCallbacks gCallbacks;
+}
+
+namespace llist {
+
+void setMainScreenCallbacks(const MainScreenCallbacks& callbacks) { gCallbacks = callbacks; }
+
+void AuditLearningList() {
+    debugOutput("AuditLearningList >>> \n");
+
+    int removed = 0;
+    for (int n = count() - 1; n >= 0; --n) {
+        std::int32_t id = at(n);
+        if (!scores::passedAllExercises(scores::scoresOf(id))) continue;
+        if (gCallbacks.removeCharacterRow) gCallbacks.removeCharacterRow(n);
+        clist::changeCompletedCount(+1);
+        scores::setScore(id, scores::kCompletedSlot, 1);
+        removeWithoutSaving(n);
+        ++removed;
+    }
+
+    int added = 0;
+    for (int k = 1; k <= clist::characterCount() && added < removed; ++k) {
+        std::int32_t id = clist::characterAtPosition(k);
+        const ScoreRecord& record = scores::scoresOf(id);
+        if (scores::passedAllExercises(record)) {
+            if (!scores::isCompleted(record)) scores::setScore(id, scores::kCompletedSlot, 1);
+            continue;
+        }
+        if (scores::isCompleted(record) || isOnLearningList(id)) continue;
+        appendToLearningList(id);
+        if (gCallbacks.appendCharacterRow) gCallbacks.appendCharacterRow(id);
+        ++added;
+    }
+
+    saveLearningList();
+    if (gCallbacks.refreshMainScreen) gCallbacks.refreshMainScreen();
+    debugOutput("AuditLearningList >>> DONE \n");
+}
+
+}  // namespace llist

@@ -1,0 +1,156 @@
+#include "data/character_database.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "data/little_endian.h"
+#include "data/program_files.h"
+
+namespace {
+
+constexpr std::int64_t kRecordSize = sizeof(CharacterRecord);
+
+CharacterRecord gRecord{};
+// The current stroke block, length word included. Empty until the first load.
+std::vector<std::int32_t> gBlock;
+const std::int32_t kEmptyBlock[2] = {8, 0};
+
+bool gOpenTried = false;
+int gFile = -1;
+std::int64_t gFileSize = 0;
+
+void openIfNeeded() {
+    if (gOpenTried) return;
+    gOpenTried = true;  // a failed open is not retried
+    gFile = ::open(programFile("chars.dat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (gFile < 0) return;
+    struct stat st {};
+    if (::fstat(gFile, &st) != 0) {
+        ::close(gFile);
+        gFile = -1;
+        return;
+    }
+    gFileSize = st.st_size;
+}
+
+bool readAt(std::int64_t position, void* out, std::int64_t size) {
+    if (gFile < 0 || position < 0 || size < 0 || position + size > gFileSize) return false;
+    auto* p = static_cast<std::uint8_t*>(out);
+    while (size > 0) {
+        ssize_t n = ::pread(gFile, p, static_cast<std::size_t>(size), position);
+        if (n <= 0) return false;
+        p += n;
+        position += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The file offset of id's record, or -1 when the table or the offset points
+// outside the file.
+std::int64_t recordOffset(std::int32_t id) {
+    std::uint32_t offset = 0;
+    if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4)) return -1;
+    if (static_cast<std::int64_t>(offset) + kRecordSize > gFileSize) return -1;
+    return offset;
+}
+
+// Texts are drawn with their stored lengths, so those must stay inside the fields.
+void keepTextsInsideFields(CharacterRecord& r) {
+    if (r.meaningLength > kMeaningUnits - 1) r.meaningLength = kMeaningUnits - 1;
+    if (r.pinyinLength > kPinyinUnits - 1) r.pinyinLength = kPinyinUnits - 1;
+    r.meaning[kMeaningUnits - 1] = 0;
+    r.pinyin[kPinyinUnits - 1] = 0;
+}
+
+// The whole block must add up: every count non-negative, every stroke within
+// the views' point capacity, and the strokes filling exactly the length word.
+bool blockIsConsistent(const std::vector<std::int32_t>& block) {
+    const std::size_t words = block.size();
+    if (words < 2 || block[0] != static_cast<std::int64_t>(words) * 4) return false;
+    std::int32_t strokes = block[1];
+    if (strokes < 0) return false;
+    std::size_t at = 2;
+    for (std::int32_t s = 0; s < strokes; ++s) {
+        if (at >= words) return false;
+        std::int32_t points = block[at];
+        if (points < 0 || points > kMaxPointsPerStroke) return false;
+        at += 1 + 3 * static_cast<std::size_t>(points);
+        if (at > words) return false;
+    }
+    return at == words;
+}
+
+const std::int32_t* currentBlock() { return gBlock.empty() ? kEmptyBlock : gBlock.data(); }
+
+// Word index of stroke i's point-count word, or 0 when there is no stroke i.
+std::size_t strokeWord(int stroke) {
+    const std::int32_t* block = currentBlock();
+    if (stroke < 0 || stroke >= block[1]) return 0;
+    std::size_t at = 2;
+    for (int s = 0; s < stroke; ++s) at += 1 + 3 * static_cast<std::size_t>(block[at]);
+    return at;
+}
+
+}  // namespace
+
+namespace chars {
+
+CharacterRecord* readCharacter(std::int32_t id) {
+    if (id < 0) return nullptr;
+    std::memset(&gRecord, 0, sizeof gRecord);
+    openIfNeeded();
+    std::int64_t offset = recordOffset(id);
+    if (offset >= 0 && readAt(offset, &gRecord, kRecordSize)) {
+        keepTextsInsideFields(gRecord);
+    } else {
+        std::memset(&gRecord, 0, sizeof gRecord);
+    }
+    return &gRecord;
+}
+
+CharacterRecord* currentCharacter() { return &gRecord; }
+
+const std::int32_t* load(std::int32_t id) {
+    gBlock.clear();
+    openIfNeeded();
+    std::int64_t offset = id >= 0 ? recordOffset(id) : -1;
+    std::int32_t length = 0;
+    if (offset >= 0 && readAt(offset + kRecordSize, &length, 4) && length >= 8 && length % 4 == 0 &&
+        offset + kRecordSize + length <= gFileSize) {
+        std::vector<std::int32_t> block(static_cast<std::size_t>(length) / 4);
+        if (readAt(offset + kRecordSize, block.data(), length) && blockIsConsistent(block))
+            gBlock = std::move(block);
+    }
+    return currentBlock() + 1;
+}
+
+std::int32_t strokeCount() { return currentBlock()[1]; }
+
+std::int32_t strokeBlockLength() { return currentBlock()[0]; }
+
+StrokePosition strokeStart(int stroke) { return strokePoint(stroke, 0); }
+
+StrokePosition strokePoint(int stroke, int point) {
+    std::size_t at = strokeWord(stroke);
+    if (at == 0) return StrokePosition{0, 0};
+    const std::int32_t* block = currentBlock();
+    if (point < 0 || point >= block[at]) return StrokePosition{0, 0};
+    const std::int32_t* triple = block + at + 1 + 3 * static_cast<std::size_t>(point);
+    return StrokePosition{triple[0], triple[1]};
+}
+
+void closeDatabase() {
+    if (gFile >= 0) ::close(gFile);
+    gFile = -1;
+    gFileSize = 0;
+    gOpenTried = false;
+    gBlock.clear();
+    std::memset(&gRecord, 0, sizeof gRecord);
+}
+
+}  // namespace chars

@@ -1,0 +1,56 @@
+#pragma once
+// The read-only character database "chars.dat": an offset table by character
+// id, and at each offset a 276-byte record followed by the character's stroke
+// block. One shared record buffer and one shared stroke block serve every
+// caller; a caller that needs a record while reading another copies it.
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kMeaningUnits = 89;   // 88 units of text and the terminator
+constexpr int kPinyinUnits = 40;    // 39 units of text and the terminator
+constexpr int kMaxPointsPerStroke = 1000;
+
+struct CharacterRecord {
+    std::uint16_t character;        // the hanzi, one UTF-16 unit; 0 in an empty record
+    std::uint16_t meaningLength;    // units of meaning without the terminator
+    char16_t meaning[kMeaningUnits];  // alternatives separated by ", "
+    std::uint16_t pinyinLength;
+    char16_t pinyin[kPinyinUnits];  // numbered pinyin, readings separated by ", "
+    std::int32_t strokeCount;
+    std::int32_t radicalNumber;     // 1 to 214
+    std::uint32_t reserved;
+};
+static_assert(sizeof(CharacterRecord) == 276);
+static_assert(offsetof(CharacterRecord, meaning) == 4);
+static_assert(offsetof(CharacterRecord, pinyinLength) == 182);
+static_assert(offsetof(CharacterRecord, pinyin) == 184);
+static_assert(offsetof(CharacterRecord, strokeCount) == 264);
+static_assert(offsetof(CharacterRecord, radicalNumber) == 268);
+
+struct StrokePosition {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+namespace chars {
+
+// The shared record of character `id`, read anew; null for a negative id.
+// A character the file does not hold (or a missing file) reads as all zeros.
+CharacterRecord* readCharacter(std::int32_t id);
+CharacterRecord* currentCharacter();
+
+// Makes the stroke block of `id` current and returns it without its length
+// word: the stroke count, then per stroke its point count and (x, y, turn)
+// triples. A missing or inconsistent block reads as one with no strokes.
+const std::int32_t* load(std::int32_t id);
+std::int32_t strokeCount();
+// Length word of the current block (8 for an empty block).
+std::int32_t strokeBlockLength();
+StrokePosition strokeStart(int stroke);
+StrokePosition strokePoint(int stroke, int point);
+
+// Forgets the open file and the buffers, so the next read opens the file of
+// the current program directory again. For tests and tools.
+void closeDatabase();
+
+}  // namespace chars

@@ -1,0 +1,97 @@
+#include "data/learning_list.h"
+
+#include <vector>
+
+#include "data/character_list.h"
+#include "data/little_endian.h"
+#include "data/list_containers.h"
+#include "data/program_files.h"
+
+namespace {
+
+IntList gList;
+
+constexpr std::int32_t kDefaultIds = 10;
+
+bool writeIds(const std::vector<std::int32_t>& ids) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(4 + 4 * ids.size());
+    appendInt32(bytes, static_cast<std::int32_t>(ids.size()));
+    for (std::int32_t id : ids) appendInt32(bytes, id);
+    return replaceFile(programFile("llist.dat"), bytes.data(), bytes.size());
+}
+
+void appendDefaultIds() {
+    for (std::int32_t id = 1; id <= kDefaultIds; ++id) appendValue(gList, id);
+}
+
+}  // namespace
+
+namespace llist {
+
+int count() { return gList.count; }
+
+std::int32_t at(int position) {
+    if (position < 0) return position;
+    if (position >= gList.count) return -1;
+    return valueAt(gList, position);
+}
+
+int isEmpty() { return gList.count == 0 ? 1 : 0; }
+
+int isOnLearningList(std::int32_t id) { return findValue(gList, id) ? 1 : 0; }
+
+void appendToLearningList(std::int32_t id) {
+    appendValue(gList, id);
+    saveLearningList();
+}
+
+void removeFromLearningList(int position) {
+    if (gList.count == 0 || position < 0 || position > gList.count - 1) return;
+    removeAt(gList, position);
+    saveLearningList();
+}
+
+void removeWithoutSaving(int position) { removeAt(gList, position); }
+
+void loadLearningList() {
+    releaseAll(gList);
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(programFile("llist.dat"), bytes)) {
+        writeDefaultLearningList();
+        if (!readWholeFile(programFile("llist.dat"), bytes)) {
+            appendDefaultIds();
+            return;
+        }
+    }
+    // A count the file cannot hold means a damaged file: it is left as it is
+    // and the default list is used.
+    std::int32_t n = bytes.size() >= 4 ? readInt32(bytes.data()) : -1;
+    if (n < 0 || static_cast<std::size_t>(n) > (bytes.size() - 4) / 4) {
+        appendDefaultIds();
+        return;
+    }
+    const std::int32_t characters = clist::characterCount();
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::int32_t id = readInt32(bytes.data() + 4 + 4 * static_cast<std::size_t>(i));
+        if (id >= 0 && id <= characters) appendValue(gList, id);
+    }
+}
+
+void saveLearningList() {
+    std::vector<std::int32_t> ids;
+    ids.reserve(static_cast<std::size_t>(gList.count));
+    for (IntListNode* node = gList.count ? gList.first : nullptr; node; node = node->next)
+        ids.push_back(node->value);
+    writeIds(ids);
+}
+
+void writeDefaultLearningList() {
+    std::vector<std::int32_t> ids;
+    for (std::int32_t id = 1; id <= kDefaultIds; ++id) ids.push_back(id);
+    writeIds(ids);
+}
+
+void releaseLearningList() { releaseAll(gList); }
+
+}  // namespace llist

@@ -1,0 +1,61 @@
+#include "shell/settings.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "data/program_files.h"
+
+namespace {
+
+std::int32_t gSlots[settings::kSlotCount];
+
+bool readSettingsFile() {
+    // A short file leaves the remaining slots at 0.
+    std::int32_t slots[settings::kSlotCount] = {};
+    if (readFileInto(programFile("penv.opt"), slots, sizeof slots) < 0) return false;
+    std::memcpy(gSlots, slots, sizeof gSlots);
+    return true;
+}
+
+// The defaults, in the order they were always set: later steps overwrite
+// earlier ones. Slots 34 to 68 stay 0.
+void setDefaults() {
+    std::memset(gSlots, 0, sizeof gSlots);
+    gSlots[0] = 0;
+    for (int s = 1; s <= 33; ++s) gSlots[s] = settings::kNeverSet;
+    for (int s = 15; s <= 20; ++s) gSlots[s] = 1;
+    gSlots[21] = gSlots[22] = gSlots[23] = 0;
+    gSlots[24] = 1;
+    gSlots[27] = 1;
+    gSlots[33] = 1;
+}
+
+}  // namespace
+
+namespace settings {
+
+void loadSettings() {
+    if (readSettingsFile()) return;
+    // The file is written once with all defaults rather than once per slot:
+    // the stored bytes are the same.
+    setDefaults();
+    saveSettings();
+    // On storage that cannot keep the file the defaults stay in memory.
+    readSettingsFile();
+}
+
+int getSetting(int slot) {
+    if (slot == -1) return -1;
+    if (slot < 0 || slot >= kSlotCount) return 0;
+    return gSlots[slot];
+}
+
+void setSetting(int slot, int value) {
+    if (slot < 0 || slot >= kSlotCount) return;
+    gSlots[slot] = value;
+    saveSettings();
+}
+
+void saveSettings() { replaceFile(programFile("penv.opt"), gSlots, sizeof gSlots); }
+
+}  // namespace settings
