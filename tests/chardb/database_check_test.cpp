@@ -218,6 +218,7 @@ TEST(CharacterDatabaseAgreement, UnihanMandarinReadingIsAmongTheReadings) {
 }
 
 TEST(RadicalTableFile, HoldsTheTwoHundredFourteenRadicals) {
+    setProgramDirectory(std::string(PENV_APP_DIR) + "/");
     std::vector<std::uint8_t> bytes;
     ASSERT_TRUE(readWholeFile(programFile("rref.dat"), bytes));
     EXPECT_EQ(bytes.size(), 28248u);
