@@ -48,6 +48,7 @@ bool findKaiFont(FontFile& font) {
         FcPatternGetInteger(match, FC_INDEX, 0, &font.index);
     }
     FcPatternDestroy(match);
+    FcFini();  // releases the configuration loaded on first use
     return ok;
 }
 
