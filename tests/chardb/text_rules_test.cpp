@@ -102,7 +102,8 @@ TEST(PinyinRules, KeepWholeLeadingReadingsWithinThirtyNineUnits) {
 }
 
 TEST(PinyinRules, UnreadableReadingsAreNamed) {
-    for (const char* source : {"yi6", "yi11", "Yi1", "y1i", "1", "", "ni3/h?o3", "a:"}) {
+    const std::string tooLong(39, 'a');  // 39 letters and the tone digit cannot fit 39 units
+    for (const char* source : {"yi6", "yi11", "Yi1", "y1i", "1", "", "ni3/h?o3", "a:", tooLong.c_str()}) {
         SCOPED_TRACE(source);
         std::u16string out;
         std::string bad = "unset";

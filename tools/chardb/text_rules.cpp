@@ -187,6 +187,10 @@ bool convertPinyin(std::string_view source, std::u16string& out, std::string& ba
         return false;
     }
     out = joinWithinLimit(readings, kPinyinUnits);
+    if (out.empty()) {  // not even the first reading fits the field
+        badReading = utf16ToUtf8(readings.front());
+        return false;
+    }
     return true;
 }
 
