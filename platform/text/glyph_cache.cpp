@@ -1,0 +1,186 @@
+#include "platform/text/glyph_cache.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace text {
+
+struct Strike {
+    FT_Face face = nullptr;
+    StrikeKey key;
+    StrikeMetrics metrics;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+namespace {
+
+void* allocateBlock(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }
+void freeBlock(FT_Memory, void* block) { std::free(block); }
+void* reallocateBlock(FT_Memory, long, long newSize, void* block) {
+    return std::realloc(block, static_cast<std::size_t>(newSize));
+}
+
+FT_MemoryRec_ memoryFunctions{nullptr, allocateBlock, freeBlock, reallocateBlock};
+
+// FT_Init_FreeType would also read FREETYPE_PROPERTIES from the environment,
+// which could change hinting from one machine to the next. Building the
+// library by hand and setting every property we rely on keeps the pixels the
+// same everywhere the same FreeType package is installed.
+FT_Library makeLibrary() {
+    FT_Library library = nullptr;
+    if (FT_New_Library(&memoryFunctions, &library) != 0) return nullptr;
+    FT_Add_Default_Modules(library);
+    FT_Bool noDarkening = 1;
+    FT_Property_Set(library, "autofitter", "no-stem-darkening", &noDarkening);
+    FT_UInt interpreter = 40;
+    FT_Property_Set(library, "truetype", "interpreter-version", &interpreter);
+    return library;
+}
+
+FT_Library library() {
+    static FT_Library instance = makeLibrary();
+    return instance;
+}
+
+std::map<StrikeKey, std::unique_ptr<Strike>>& strikes() {
+    // Never destroyed: animation threads may still draw text while the
+    // program exits.
+    static auto* all = new std::map<StrikeKey, std::unique_ptr<Strike>>;
+    return *all;
+}
+
+int roundedPixels(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
+
+StrikeMetrics measureStrike(FT_Face face, int pixelHeight) {
+    StrikeMetrics m;
+    int unitsPerEm = face->units_per_EM ? face->units_per_EM : 1000;
+    double scale = static_cast<double>(pixelHeight) / unitsPerEm;
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        // The cell a Windows program lays its text out with: the font's
+        // Windows ascent and descent scaled to the character height and
+        // rounded, whatever typographic metrics the font prefers elsewhere
+        // (Tahoma, for one, asks for a much smaller typographic ascent).
+        auto scaled = [&](long units) {
+            return static_cast<int>((2 * units * pixelHeight + unitsPerEm) / (2L * unitsPerEm));
+        };
+        m.ascent = scaled(os2->usWinAscent);
+        m.descent = scaled(os2->usWinDescent);
+    } else {
+        const FT_Size_Metrics& size = face->size->metrics;
+        m.ascent = roundedPixels(size.ascender);
+        m.descent = roundedPixels(-size.descender);
+    }
+    if (os2 && os2->xAvgCharWidth > 0) {
+        m.averageCharWidth = static_cast<int>(std::lround(os2->xAvgCharWidth * scale));
+    } else {
+        m.averageCharWidth = (pixelHeight + 1) / 2;
+    }
+    m.underlineThickness = std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
+    // underline_position is the centre of the stroke; keep at least one row
+    // between the baseline and the line, and the line inside the cell.
+    int centre = static_cast<int>(std::lround(-face->underline_position * scale));
+    m.underlineOffset = std::max(1, centre - m.underlineThickness / 2);
+    if (m.underlineOffset + m.underlineThickness > m.descent) {
+        m.underlineOffset = std::max(0, m.descent - m.underlineThickness);
+    }
+    return m;
+}
+
+std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
+    if (!library() || key.path.empty()) return nullptr;
+    auto strike = std::make_unique<Strike>();
+    if (FT_New_Face(library(), key.path.c_str(), key.index, &strike->face) != 0) return nullptr;
+    if (FT_Set_Pixel_Sizes(strike->face, 0, static_cast<FT_UInt>(std::max(1, key.pixelHeight))) != 0) {
+        FT_Done_Face(strike->face);
+        return nullptr;
+    }
+    strike->key = key;
+    strike->metrics = measureStrike(strike->face, key.pixelHeight);
+    return strike;
+}
+
+// Every glyph goes through the auto-hinter in its light mode (or the
+// monochrome mode), whatever instructions the font carries: one hinting path
+// for every face, crisp rows at the small sizes of a 240x320 screen.
+FT_Int32 loadFlags(const StrikeKey& key) {
+    return FT_LOAD_FORCE_AUTOHINT | FT_LOAD_NO_BITMAP |
+           (key.monochrome ? FT_LOAD_TARGET_MONO : FT_LOAD_TARGET_LIGHT);
+}
+
+void copyCoverage(const FT_Bitmap& bitmap, Glyph& glyph) {
+    glyph.width = static_cast<int>(bitmap.width);
+    glyph.rows = static_cast<int>(bitmap.rows);
+    glyph.coverage.assign(static_cast<std::size_t>(glyph.width) * glyph.rows, 0);
+    for (int row = 0; row < glyph.rows; ++row) {
+        const unsigned char* source = bitmap.buffer + static_cast<long>(row) * bitmap.pitch;
+        std::uint8_t* target = glyph.coverage.data() + static_cast<std::size_t>(row) * glyph.width;
+        for (int column = 0; column < glyph.width; ++column) {
+            if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+                target[column] = (source[column >> 3] & (0x80 >> (column & 7))) ? 255 : 0;
+            } else {
+                target[column] = source[column];
+            }
+        }
+    }
+}
+
+Glyph renderGlyph(Strike* strike, FT_UInt glyphIndex, bool present) {
+    Glyph glyph;
+    glyph.present = present;
+    FT_Face face = strike->face;
+    if (FT_Load_Glyph(face, glyphIndex, loadFlags(strike->key)) != 0) return glyph;
+    FT_GlyphSlot slot = face->glyph;
+    glyph.advance = roundedPixels(slot->advance.x);
+    if (strike->key.embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // One pixel more stem and one pixel more advance, growing to the right.
+        FT_Outline_Embolden(&slot->outline, 64);
+        FT_Outline_Translate(&slot->outline, 32, 0);
+        glyph.advance += 1;
+    }
+    if (FT_Render_Glyph(slot, strike->key.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) {
+        return glyph;
+    }
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    copyCoverage(slot->bitmap, glyph);
+    return glyph;
+}
+
+}  // namespace
+
+Strike* findStrike(const StrikeKey& key) {
+    auto& all = strikes();
+    auto found = all.find(key);
+    if (found != all.end()) return found->second.get();
+    auto strike = openStrike(key);
+    Strike* result = strike.get();
+    all.emplace(key, std::move(strike));  // a failed open is remembered as null
+    return result;
+}
+
+const StrikeMetrics& strikeMetrics(const Strike* strike) { return strike->metrics; }
+
+bool strikeHasGlyph(Strike* strike, char32_t character) {
+    auto found = strike->glyphs.find(character);
+    if (found != strike->glyphs.end()) return found->second.present;
+    return FT_Get_Char_Index(strike->face, character) != 0;
+}
+
+const Glyph& strikeGlyph(Strike* strike, char32_t character) {
+    auto found = strike->glyphs.find(character);
+    if (found != strike->glyphs.end()) return found->second;
+    FT_UInt index = FT_Get_Char_Index(strike->face, character);
+    return strike->glyphs.emplace(character, renderGlyph(strike, index, index != 0)).first->second;
+}
+
+}  // namespace text

@@ -1,0 +1,50 @@
+#pragma once
+// Sized faces ("strikes") and their rendered glyphs. A strike is one font file
+// at one pixel size with one rendering mode; it keeps every glyph it has
+// rendered, so drawing a line again costs only the blending.
+//
+// Not thread-safe by itself: the text engine calls it under its lock.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace text {
+
+struct Glyph {
+    bool present = false;       // the face has a glyph for the character
+    int left = 0;               // bitmap offset from the pen position
+    int top = 0;                // bitmap rows above the baseline
+    int width = 0;
+    int rows = 0;
+    int advance = 0;            // whole pixels
+    std::vector<std::uint8_t> coverage;  // width * rows, 0..255
+};
+
+struct StrikeKey {
+    std::string path;
+    int index = 0;
+    int pixelHeight = 0;
+    bool embolden = false;      // synthetic bold for a family without a bold file
+    bool monochrome = false;    // not antialiased
+    auto operator<=>(const StrikeKey&) const = default;
+};
+
+struct Strike;
+
+// Null when the file cannot be opened as a font.
+Strike* findStrike(const StrikeKey& key);
+
+struct StrikeMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int averageCharWidth = 0;
+    int underlineOffset = 0;    // rows below the baseline where the underline starts
+    int underlineThickness = 1;
+};
+const StrikeMetrics& strikeMetrics(const Strike* strike);
+
+bool strikeHasGlyph(Strike* strike, char32_t character);
+const Glyph& strikeGlyph(Strike* strike, char32_t character);
+
+}  // namespace text
