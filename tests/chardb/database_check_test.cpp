@@ -125,7 +125,10 @@ TEST(CharacterDatabaseFile, EveryRecordIsValid) {
         EXPECT_GE(r.meaningLength, 1);
         EXPECT_LE(r.meaningLength, 88);
         EXPECT_TRUE(terminated(r.meaning, kMeaningUnits, r.meaningLength));
-        for (const std::u16string& part : split(std::u16string_view(r.meaning, r.meaningLength))) {
+        std::vector<std::u16string> parts = split(std::u16string_view(r.meaning, r.meaningLength));
+        EXPECT_LE(parts.size(), 9u);  // what the grid search compares
+        for (const std::u16string& part : parts) {
+            EXPECT_LE(part.size(), 49u);
             EXPECT_FALSE(part.empty());
             EXPECT_NE(part.front(), u' ');
             EXPECT_NE(part.back(), u' ');

@@ -8,7 +8,7 @@ namespace {
 
 std::u16string meaningOf(const std::string& source) {
     std::u16string out;
-    EXPECT_TRUE(convertMeaning(source, {"/", ", "}, kMeaningUnits, out));
+    EXPECT_TRUE(convertMeaning(source, {"/", ", "}, kMeaningLimits, out));
     return out;
 }
 
@@ -53,6 +53,12 @@ TEST(MeaningRules, KeepWholeLeadingAlternativesWithinTheField) {
     EXPECT_EQ(meaningOf(exact + "b"), std::u16string(40, u'a'));
 }
 
+TEST(MeaningRules, FitTheGridSearchsTablesOfNineAlternativesOfFortyNineUnits) {
+    EXPECT_EQ(meaningOf("a/b/c/d/e/f/g/h/i/j/k"), u"a, b, c, d, e, f, g, h, i");
+    std::string longest(49, 'x'), tooLong(50, 'y');
+    EXPECT_EQ(meaningOf(tooLong + "/" + longest + "/z"), std::u16string(longest.begin(), longest.end()) + u", z");
+}
+
 TEST(MeaningRules, AnAlternativeTooLongForTheFieldIsPassedOverNotCut) {
     std::string longRemark = "(" + std::string(95, 'x') + ")";
     EXPECT_EQ(meaningOf(longRemark + "/old (of people)/aged"), u"old (of people), aged");
@@ -60,12 +66,12 @@ TEST(MeaningRules, AnAlternativeTooLongForTheFieldIsPassedOverNotCut) {
 
 TEST(MeaningRules, RadicalMeaningsFitFortyNineUnits) {
     std::u16string out;
-    ASSERT_TRUE(convertMeaning("eight/divide", {"/"}, kRadicalMeaningUnits, out));
+    ASSERT_TRUE(convertMeaning("eight/divide", {"/"}, kRadicalMeaningLimits, out));
     EXPECT_EQ(out, u"eight, divide");
     ASSERT_TRUE(convertMeaning(std::string(30, 'a') + "/" + std::string(17, 'b') + "/c", {"/"},
-                               kRadicalMeaningUnits, out));
+                               kRadicalMeaningLimits, out));
     EXPECT_EQ(out.size(), 49u);
-    ASSERT_TRUE(convertMeaning(std::string(30, 'a') + "/" + std::string(18, 'b'), {"/"}, kRadicalMeaningUnits, out));
+    ASSERT_TRUE(convertMeaning(std::string(30, 'a') + "/" + std::string(18, 'b'), {"/"}, kRadicalMeaningLimits, out));
     EXPECT_EQ(out, std::u16string(30, u'a'));
 }
 

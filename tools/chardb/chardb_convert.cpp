@@ -71,7 +71,7 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
         return fail(who + "hanzi: not one UTF-16 unit");
     c.hanzi = hanzi[0];
 
-    if (!convertMeaning(row.meaning, {"/", ", "}, kMeaningUnits, c.meaning))
+    if (!convertMeaning(row.meaning, {"/", ", "}, kMeaningLimits, c.meaning))
         return fail(who + "meaning: not valid UTF-8");
     if (c.meaning.empty()) {
         // The frequency list leaves a few meanings empty; Unihan's definition stands in.
@@ -80,7 +80,7 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
         if (definition != s.definitions.end())
             for (const std::string& sense : splitAlternatives(definition->second, {";"}))
                 if (sense.rfind("(Cant.)", 0) != 0) mandarinSenses += sense + ";";
-        if (!convertMeaning(mandarinSenses, {";", ", "}, kMeaningUnits, c.meaning) || c.meaning.empty())
+        if (!convertMeaning(mandarinSenses, {";", ", "}, kMeaningLimits, c.meaning) || c.meaning.empty())
             return fail(who + "meaning: empty in the frequency list and no kDefinition");
         std::printf("%smeaning taken from kDefinition: %s\n", who.c_str(), utf16ToUtf8(c.meaning).c_str());
     }
@@ -127,7 +127,7 @@ bool buildRadical(const Sources& s, int number, Radical& r) {
     std::string formUtf8 = utf16ToUtf8(r.form);
     auto meaning = s.radicalMeanings.find(formUtf8);
     if (meaning == s.radicalMeanings.end()) return fail(who + "meaning: none listed for " + formUtf8);
-    if (!convertMeaning(meaning->second, {"/"}, kRadicalMeaningUnits, r.meaning) || r.meaning.empty())
+    if (!convertMeaning(meaning->second, {"/"}, kRadicalMeaningLimits, r.meaning) || r.meaning.empty())
         return fail(who + "meaning: unusable \"" + meaning->second + "\"");
     return true;
 }

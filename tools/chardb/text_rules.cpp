@@ -124,27 +124,29 @@ std::vector<std::string> withoutDuplicates(const std::vector<std::string>& items
     return kept;
 }
 
-std::u16string joinWithinLimit(const std::vector<std::u16string>& alternatives, std::size_t limit) {
+std::u16string joinWithinLimit(const std::vector<std::u16string>& alternatives, const TextLimits& limits) {
     std::u16string joined;
+    std::size_t count = 0;
     for (const std::u16string& alternative : alternatives) {
-        if (alternative.size() > limit) continue;  // could only be shown cut
+        if (alternative.size() > std::min(limits.units, limits.alternativeUnits)) continue;  // could only be shown cut
         std::size_t grown = joined.size() + (joined.empty() ? 0 : 2) + alternative.size();
-        if (grown > limit) break;
+        if (grown > limits.units || count == limits.alternatives) break;
         if (!joined.empty()) joined += u", ";
         joined += alternative;
+        ++count;
     }
     return joined;
 }
 
 bool convertMeaning(std::string_view source, const std::vector<std::string_view>& separators,
-                    std::size_t limit, std::u16string& out) {
+                    const TextLimits& limits, std::u16string& out) {
     std::vector<std::u16string> alternatives;
     for (const std::string& piece : withoutDuplicates(splitAlternatives(source, separators))) {
         std::u16string units;
         if (!utf8ToUtf16(replacedAll(piece, ", ", "; "), units)) return false;
         alternatives.push_back(units);
     }
-    out = joinWithinLimit(alternatives, limit);
+    out = joinWithinLimit(alternatives, limits);
     return true;
 }
 
@@ -186,7 +188,7 @@ bool convertPinyin(std::string_view source, std::u16string& out, std::string& ba
         badReading = std::string(source);
         return false;
     }
-    out = joinWithinLimit(readings, kPinyinUnits);
+    out = joinWithinLimit(readings, kPinyinLimits);
     if (out.empty()) {  // not even the first reading fits the field
         badReading = utf16ToUtf8(readings.front());
         return false;

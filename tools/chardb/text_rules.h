@@ -3,6 +3,7 @@
 // and radical meanings as ", "-separated alternatives, numbered pinyin with a
 // tone digit on every reading, all within the fixed UTF-16 fields.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,20 @@ namespace chardb {
 constexpr std::size_t kMeaningUnits = 88;
 constexpr std::size_t kPinyinUnits = 39;
 constexpr std::size_t kRadicalMeaningUnits = 49;
+
+// How much of a list of alternatives a field takes: at most `units` in all,
+// at most `alternatives` of them, none longer than `alternativeUnits`.
+struct TextLimits {
+    std::size_t units;
+    std::size_t alternatives = SIZE_MAX;
+    std::size_t alternativeUnits = SIZE_MAX;
+};
+
+// The grid search compares meanings alternative by alternative, in tables of
+// 9 alternatives of 49 units; every meaning fits them.
+constexpr TextLimits kMeaningLimits{kMeaningUnits, 9, 49};
+constexpr TextLimits kPinyinLimits{kPinyinUnits};
+constexpr TextLimits kRadicalMeaningLimits{kRadicalMeaningUnits};
 
 // UTF-8 to UTF-16. Returns false on a malformed sequence.
 bool utf8ToUtf16(std::string_view utf8, std::u16string& out);
@@ -28,16 +43,16 @@ std::vector<std::string> splitAlternatives(std::string_view text,
 std::vector<std::string> withoutDuplicates(const std::vector<std::string>& items);
 
 // Joins whole leading alternatives with ", " while the result stays within
-// `limit` UTF-16 units. An alternative that alone exceeds the limit can never
-// be shown whole, so it is passed over instead of cut.
-std::u16string joinWithinLimit(const std::vector<std::u16string>& alternatives, std::size_t limit);
+// the limits. An alternative that alone exceeds them can never be shown
+// whole, so it is passed over instead of cut.
+std::u16string joinWithinLimit(const std::vector<std::u16string>& alternatives, const TextLimits& limits);
 
 // A dictionary meaning ("to know/to understand, clear") as database text
 // ("to know, to understand, clear"). The program splits meanings at every
 // ", ", so a ", " inside brackets becomes "; ". Returns false when a piece
 // is not valid UTF-8.
 bool convertMeaning(std::string_view source, const std::vector<std::string_view>& separators,
-                    std::size_t limit, std::u16string& out);
+                    const TextLimits& limits, std::u16string& out);
 
 // One numbered reading: Latin letters, "u:" for ü, then an optional tone digit
 // 1 to 5 (none means the neutral tone, 5). "lu:4" -> "lü4", "de" -> "de5";

@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data), size);
     std::u16string out;
     if (chardb::utf8ToUtf16(text, out) && chardb::utf16ToUtf8(out) != text) __builtin_trap();
-    if (chardb::convertMeaning(text, {"/", ", "}, chardb::kMeaningUnits, out) && out.size() > chardb::kMeaningUnits)
+    if (chardb::convertMeaning(text, {"/", ", "}, chardb::kMeaningLimits, out) && out.size() > chardb::kMeaningUnits)
         __builtin_trap();
-    if (chardb::convertMeaning(text, {"/"}, chardb::kRadicalMeaningUnits, out) &&
+    if (chardb::convertMeaning(text, {"/"}, chardb::kRadicalMeaningLimits, out) &&
         out.size() > chardb::kRadicalMeaningUnits)
         __builtin_trap();
     std::string bad;
