@@ -74,7 +74,8 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
     if (!convertMeaning(row.meaning, {"/", ", "}, kMeaningLimits, c.meaning))
         return fail(who + "meaning: not valid UTF-8");
     if (c.meaning.empty()) {
-        // The frequency list leaves a few meanings empty; Unihan's definition stands in.
+        // The frequency list leaves a few meanings empty, or with nothing short
+        // enough to fit; Unihan's definition stands in.
         auto definition = s.definitions.find(c.hanzi);
         std::string mandarinSenses;  // senses marked as Cantonese usage would mislead
         if (definition != s.definitions.end())
