@@ -93,6 +93,21 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+long readFileInto(const std::string& path, void* out, std::size_t capacity) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    auto* p = static_cast<std::uint8_t*>(out);
+    std::size_t total = 0;
+    while (total < capacity) {
+        ssize_t n = ::read(fd, p + total, capacity - total);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        total += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return static_cast<long>(total);
+}
+
 bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

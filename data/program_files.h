@@ -24,4 +24,8 @@ bool replaceFile(const std::string& path, const void* bytes, std::size_t size);
 // Reads the whole file. Returns false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
+// Reads at most `capacity` bytes from the start of the file into `out`.
+// Returns the number of bytes read, or -1 when the file cannot be opened.
+long readFileInto(const std::string& path, void* out, std::size_t capacity);
+
 bool fileExists(const std::string& path);

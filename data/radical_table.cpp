@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "data/program_files.h"
 
@@ -15,9 +14,8 @@ namespace radicals {
 
 void loadRadicalTable() {
     std::memset(gTable, 0, sizeof gTable);
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("rref.dat"), bytes)) return;  // stays all zero
-    std::memcpy(gTable, bytes.data(), std::min(bytes.size(), sizeof gTable));
+    // A missing file leaves the table all zero.
+    readFileInto(programFile("rref.dat"), gTable, sizeof gTable);
     // The lengths are drawn as stored, so they must stay inside their fields.
     for (RadicalRecord& r : gTable) {
         r.formLength = static_cast<std::int8_t>(std::clamp<int>(r.formLength, 0, 3));

@@ -1,8 +1,6 @@
 #include "data/scores.h"
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "data/program_files.h"
 
@@ -16,13 +14,8 @@ bool validId(std::int32_t id) { return id >= 0 && id < scores::kRecordCount; }
 namespace scores {
 
 void loadScores() {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("scores.dat"), bytes)) {
-        clearAllScores();
-        return;
-    }
     // A short file fills what it holds; the rest keeps its values.
-    std::memcpy(gTable, bytes.data(), std::min(bytes.size(), sizeof gTable));
+    if (readFileInto(programFile("scores.dat"), gTable, sizeof gTable) < 0) clearAllScores();
 }
 
 void saveScores() { replaceFile(programFile("scores.dat"), gTable, sizeof gTable); }

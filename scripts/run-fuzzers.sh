@@ -12,7 +12,8 @@ for f in "${fuzzers[@]}"; do
   name=$(basename "$f")
   mkdir -p "$corpus_root/$name"
   echo "== fuzzing $name for ${seconds}s"
-  "$f" -max_total_time="$seconds" -print_final_stats=1 "$corpus_root/$name" 2>&1 | tail -n 4
+  "$f" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts-" \
+    "$corpus_root/$name" 2>&1 | tail -n 4
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzzer $name found a problem"; exit 1; }
 done
 echo "fuzzing: ${#fuzzers[@]} targets, nothing found"

@@ -1,9 +1,7 @@
 #include "shell/settings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "data/program_files.h"
 
@@ -12,11 +10,10 @@ namespace {
 std::int32_t gSlots[settings::kSlotCount];
 
 bool readSettingsFile() {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("penv.opt"), bytes)) return false;
     // A short file leaves the remaining slots at 0.
-    std::memset(gSlots, 0, sizeof gSlots);
-    std::memcpy(gSlots, bytes.data(), std::min(bytes.size(), sizeof gSlots));
+    std::int32_t slots[settings::kSlotCount] = {};
+    if (readFileInto(programFile("penv.opt"), slots, sizeof slots) < 0) return false;
+    std::memcpy(gSlots, slots, sizeof gSlots);
     return true;
 }
 

@@ -68,7 +68,7 @@ TEST(BitmapLibrary, MissingNumberOrLibraryGivesNothing) {
     EXPECT_EQ(out.height, 0);
     EXPECT_TRUE(out.pixels.empty());
     EXPECT_FALSE(loadLibraryBitmap(nullptr, 4, out));
-    EXPECT_EQ(openBitmapLibrary(temporaryPath("no_such_file.dll")), nullptr);
+    EXPECT_FALSE(LibraryPtr(openBitmapLibrary(temporaryPath("no_such_file.dll"))));
 
     std::vector<std::uint8_t> empty = encodeBitmapLibrary({});
     LibraryPtr none(openBitmapLibraryFromMemory(empty.data(), empty.size()));
@@ -88,12 +88,12 @@ TEST(BitmapLibrary, TheUnusedTopByteOfAPixelIsIgnored) {
 TEST(BitmapLibrary, EveryTruncationIsRefused) {
     std::vector<std::uint8_t> bytes = encodeBitmapLibrary(sampleBitmaps());
     for (std::size_t size = 0; size < bytes.size(); ++size) {
-        EXPECT_EQ(openBitmapLibraryFromMemory(bytes.data(), size), nullptr) << size;
+        EXPECT_FALSE(LibraryPtr(openBitmapLibraryFromMemory(bytes.data(), size))) << size;
     }
     // Also when read from a file.
     std::string path = temporaryPath("truncated.dll");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 20);
-    EXPECT_EQ(openBitmapLibrary(path), nullptr);
+    EXPECT_FALSE(LibraryPtr(openBitmapLibrary(path)));
     std::filesystem::remove(path);
 }
 
@@ -124,11 +124,11 @@ TEST(BitmapLibrary, DamagedFilesAreRefused) {
     };
     const std::vector<std::uint8_t> good = encodeBitmapLibrary(sampleBitmaps());
     ASSERT_EQ(good.size(), 72u);
-    ASSERT_NE(openBitmapLibraryFromMemory(good.data(), good.size()), nullptr);
+    ASSERT_TRUE(LibraryPtr(openBitmapLibraryFromMemory(good.data(), good.size())));
     for (const Damage& damage : damages) {
         std::vector<std::uint8_t> bytes = good;
         damage.apply(bytes);
-        EXPECT_EQ(openBitmapLibraryFromMemory(bytes.data(), bytes.size()), nullptr) << damage.name;
+        EXPECT_FALSE(LibraryPtr(openBitmapLibraryFromMemory(bytes.data(), bytes.size()))) << damage.name;
     }
 }
 

@@ -36,12 +36,12 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 std::vector<std::int32_t> readWords(const std::string& path) {
     auto bytes = readBytes(path);
     std::vector<std::int32_t> words(bytes.size() / 4);
-    std::memcpy(words.data(), bytes.data(), words.size() * 4);
+    if (!words.empty()) std::memcpy(words.data(), bytes.data(), words.size() * 4);
     return words;
 }
 
 void writeWords(const std::string& path, const std::vector<std::int32_t>& words) {
     std::vector<std::uint8_t> bytes(words.size() * 4);
-    std::memcpy(bytes.data(), words.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(bytes.data(), words.data(), bytes.size());
     writeBytes(path, bytes);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/text.h"
@@ -273,6 +274,33 @@ TEST(TextEngine, HiddenChineseFontDisappearsFromFamiliesAndDrawing) {
 
     FontPtr after = makeFont("MingLiU", 20);
     EXPECT_EQ(text::textExtent(after.get(), u"\u4E2D").cx, hanziWidth);
+}
+
+TEST(TextEngine, DrawsFromSeveralThreadsAtOnce) {
+    // Animation threads draw stroke numbers while the UI thread draws and
+    // measures: each thread's pixels must come out as when drawn alone.
+    const char16_t* sample = u"12 \u5B78\u7FD2 Stroke";
+    Canvas expected(120, 30);
+    {
+        FontPtr font = makeFont("Arial", 13, 700);
+        text::drawText(expected.target(), font.get(), 1, 1, sample, 0x0000C0);
+    }
+    std::vector<Canvas> canvases(4, Canvas(120, 30));
+    std::vector<std::thread> threads;
+    for (Canvas& canvas : canvases) {
+        threads.emplace_back([&canvas, sample] {
+            for (int round = 0; round < 20; ++round) {
+                FontPtr font = makeFont("Arial", 13, 700);
+                std::fill(canvas.pixels.begin(), canvas.pixels.end(), Canvas::white);
+                text::drawText(canvas.target(), font.get(), 1, 1, sample, 0x0000C0);
+                text::wrapText(font.get(), sample, 30 + round);
+                FontPtr other = makeFont("Tahoma", 9 + round);  // new sizes fill the cache meanwhile
+                text::textExtent(other.get(), u"Number of Hanzi in List:");
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const Canvas& canvas : canvases) EXPECT_EQ(canvas.pixels, expected.pixels);
 }
 
 TEST(TextEngine, SurrogatePairsAreOneCharacter) {

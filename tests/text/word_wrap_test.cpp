@@ -68,18 +68,29 @@ TEST(WordWrap, TableOfCases) {
     }
 }
 
-// The message box measures its text in bold Tahoma 11 wrapped to 120 pixels.
+// The message box measures its text in bold Tahoma 11 wrapped to 120 pixels
+// (lines and widths checked by eye against the rendered box).
 TEST(WordWrap, MessageBoxTextAtWidth120) {
     FontPtr font = tahomaBold11();
     std::u16string message =
         u"Are you sure you would like to reset the learning list and set all word scores to zero?";
-    auto lines = wrappedLines(font.get(), message, 120);
-    ASSERT_GE(lines.size(), 4u);
-    for (const text::TextLine& line : text::wrapText(font.get(), message, 120)) EXPECT_LE(line.width, 120);
-    // Every word survives, in order, with the blanks at the wraps removed.
-    std::u16string joined;
-    for (const auto& line : lines) joined += (joined.empty() ? u"" : u" ") + line;
-    EXPECT_EQ(joined, message);
+    std::vector<text::TextLine> lines = text::wrapText(font.get(), message, 120);
+    EXPECT_EQ(wrappedLines(font.get(), message, 120),
+              (std::vector<std::u16string>{u"Are you sure you", u"would like to reset", u"the learning list and",
+                                           u"set all word scores", u"to zero?"}));
+    std::vector<int> widths;
+    for (const text::TextLine& line : lines) widths.push_back(line.width);
+    EXPECT_EQ(widths, (std::vector<int>{94, 105, 112, 106, 46}));
+    // Five lines of 13 pixels: the box is 65 + 62 pixels high.
+    EXPECT_EQ(static_cast<int>(lines.size()) * text::fontMetrics(font.get()).height, 65);
+
+    std::u16string screenWarning =
+        u"Penvesta Chinese is designed to run on a device with a 240x320 pixel screen!\n\nClick 'Yes' to "
+        u"start Penvesta Chinese anyway. Click 'No' to exit.";
+    EXPECT_EQ(wrappedLines(font.get(), screenWarning, 120),
+              (std::vector<std::u16string>{u"Penvesta Chinese is", u"designed to run on a", u"device with a",
+                                           u"240x320 pixel", u"screen!", u"", u"Click 'Yes' to start",
+                                           u"Penvesta Chinese", u"anyway. Click 'No' to", u"exit."}));
 }
 
 TEST(WordWrap, AboutTextKeepsItsBlankLines) {

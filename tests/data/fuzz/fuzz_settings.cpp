@@ -4,7 +4,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     installFuzzFile("penv.opt", data, size);
     settings::loadSettings();
-    volatile int sum = 0;
-    for (int slot = -1; slot <= settings::kSlotCount; ++slot) sum = sum + settings::getSetting(slot);
+    volatile unsigned sum = 0;
+    for (int slot = -1; slot <= settings::kSlotCount; ++slot) sum = sum + static_cast<unsigned>(settings::getSetting(slot));
     return 0;
 }
