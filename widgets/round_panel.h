@@ -1,0 +1,37 @@
+#pragma once
+// RoundPanel (class "FWClass"): a white rounded rectangle on the ruled
+// background whose contents its owner draws through a paint action, and
+// which reports stylus taps. Style 0 draws it pale (its contents inactive),
+// any other style normal.
+//
+// The owner allocates the object, keeps it in place while it lives, calls
+// destroy and then frees it.
+#include <string>
+
+#include "platform/surface.h"
+#include "platform/window.h"
+
+// Called with the panel's surface on every paint, after the panel's own drawing.
+using PanelPaintAction = void (*)(Surface* surface);
+// Called with 1 when the stylus goes down on the panel.
+using PanelTapAction = void (*)(int tapped);
+
+struct RoundPanel {
+    int width = 0, height = 0;
+    Surface* surface = nullptr;  // width x height: composed here, then copied to the window
+    int style = 1;
+    std::u16string title;
+    bool hasTitle = false;
+    PanelPaintAction paintAction = nullptr;
+    PanelTapAction tapAction = nullptr;
+    Window window = Window::None;
+};
+
+// Declares "FWClass" (again on every call, which is harmless), creates the
+// panel's window at (x, y, width, height) of the parent and shows it.
+// `title` may be null (every caller passes none); the actions may be null.
+void create(RoundPanel& panel, Window parent, int x, int y, int width, int height, const char16_t* title,
+            PanelPaintAction paintAction, PanelTapAction tapAction);
+// 0 = pale, any other value = normal; repaints.
+void setStyle(RoundPanel& panel, int style);
+void destroy(RoundPanel& panel);

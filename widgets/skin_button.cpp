@@ -1,0 +1,277 @@
+#include "widgets/skin_button.h"
+
+#include "shell/sound_and_help.h"
+#include "widgets/drawing_helpers.h"
+#include "platform/threads.h"
+
+namespace {
+
+constexpr char kButtonClass[] = "ButtonClassWndClass";
+constexpr int kSkinBitmap = 4;
+constexpr int kFlashPeriodMs = 400;
+constexpr int kEnterPressMs = 150;
+constexpr int kSoundDown = 2;
+constexpr int kSoundUp = 6;
+
+Surface* gSkin = nullptr;  // shared by every button
+
+SkinButton* buttonOf(Window window) { return reinterpret_cast<SkinButton*>(windowId(window)); }
+
+// Timer identifiers taken from the object's address, so no two buttons share one.
+std::uintptr_t flashTimer(const SkinButton& b) { return reinterpret_cast<std::uintptr_t>(&b); }
+std::uintptr_t holdTimer(const SkinButton& b) { return reinterpret_cast<std::uintptr_t>(&b) + 1; }
+
+void stopFlashTimer(SkinButton& b) { killTimer(b.window, flashTimer(b)); }
+
+struct FaceLook {
+    int frameX;
+    Color caption;
+};
+
+FaceLook faceLook(const SkinButton& b) {
+    FaceLook look{30, 0x000080};
+    if (b.state == ButtonReady) look = {0, 0x000080};
+    else if (b.state == ButtonPressed || b.state == ButtonDisabledLook) look = {60, 0x0000C0};
+    if (!b.enabled) look = {90, 0xE1E1E1};
+    if (b.flashPhase >= 2) look.caption = 0x0000FF;
+    return look;
+}
+
+// Left cap, stretched middle and right cap of the state's frame, then the
+// caption (pressed: one pixel right and two down).
+void renderFace(SkinButton& b) {
+    FaceLook look = faceLook(b);
+    const int f = look.frameX;
+    blit(b.face, 0, 0, 10, kButtonHeight, gSkin, f, 0);
+    stretchBlit(b.face, 10, 0, b.width - 20, kButtonHeight, gSkin, f + 10, 0, 10, kButtonHeight);
+    blit(b.face, b.width - 10, 0, 10, kButtonHeight, gSkin, f + 20, 0);
+    setTextColor(b.face, look.caption);
+    if (b.state == ButtonPressed) textOut(b.face, 15, 5, b.caption);
+    else textOut(b.face, 14, 3, b.caption);
+}
+
+void repaint(SkinButton& b) { invalidateWindow(b.window); }
+
+void onPaint(SkinButton& b) {
+    renderFace(b);
+    PaintInfo paint = beginPaint(b.window);
+    blit(paint.surface, 0, 0, b.width, kButtonHeight, b.face, 0, 0);
+    endPaint(b.window);
+}
+
+void onStylusDown(SkinButton& b) {
+    if (!b.enabled || b.held) return;
+    playSound(kSoundDown);
+    setCapture(b.window);
+    b.state = ButtonPressed;
+    repaint(b);
+    if (b.pressAction) {
+        b.pressAction();
+        // The flash phase stays as it is: the caption keeps its colour while pressed.
+        if (b.flashPhase) stopFlashTimer(b);
+    }
+}
+
+void onStylusMove(SkinButton& b, std::intptr_t where) {
+    int x = stylusX(where);
+    int y = stylusY(where);
+    if (x >= 0 && y >= 0 && x < b.width && y < kButtonHeight) return;
+    // Slid off: the lift will land elsewhere, so it does not click.
+    b.state = ButtonIdle;
+    repaint(b);
+    releaseCapture();
+}
+
+// Runs the click action as the last step: it may destroy the button.
+void click(SkinButton& b) {
+    if (!b.clickAction) return;
+    if (b.flashPhase) {
+        stopFlashTimer(b);
+        b.flashPhase = 0;
+    }
+    b.clickAction();
+}
+
+void onStylusUp(SkinButton& b) {
+    if (!b.enabled || b.held) return;
+    playSound(kSoundUp);
+    releaseCapture();
+    b.state = ButtonIdle;
+    repaint(b);
+    click(b);
+}
+
+void onEnter(SkinButton& b) {
+    // A disabled button must not act, whichever way it is reached.
+    if (b.state == ButtonPressed || !b.enabled) return;
+    b.state = ButtonPressed;
+    repaint(b);
+    sleepMs(kEnterPressMs);
+    b.state = ButtonReady;
+    repaint(b);
+    click(b);
+}
+
+void onTimer(SkinButton& b, std::uintptr_t id) {
+    if (id == holdTimer(b)) {
+        killTimer(b.window, id);
+        setHeld(b, 0);
+        return;
+    }
+    if (id != flashTimer(b)) return;
+    if (b.state == ButtonIdle || b.state == ButtonPressed) return;
+    b.flashPhase = b.flashPhase == 1 ? 2 : 1;
+    repaint(b);
+}
+
+std::intptr_t buttonProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    SkinButton* button = buttonOf(window);
+    if (!button || button->window != window) return defaultWindowProc(window, msg, a, b);
+    switch (msg) {
+        case Msg::Paint:
+            onPaint(*button);
+            return 0;
+        case Msg::StylusDown:
+            onStylusDown(*button);
+            return 0;
+        case Msg::StylusMove:
+            onStylusMove(*button, b);
+            return 0;
+        case Msg::StylusUp:
+            onStylusUp(*button);
+            return 0;
+        case Msg::KeyDown:
+            if (a == KeyEnter) onEnter(*button);
+            return 0;
+        case Msg::Timer:
+            onTimer(*button, std::uintptr_t(a));
+            return 0;
+        case Msg::SetFocus:
+            if (button->enabled) {
+                button->focused = 1;
+                repaint(*button);
+            } else {
+                setFocus(button->focusLink);
+            }
+            return 0;
+        case Msg::KillFocus:
+            button->focused = 0;
+            repaint(*button);
+            return 0;
+        case Msg::RightButtonUp:
+            setFocus(window);
+            return defaultWindowProc(window, msg, a, b);
+        default:
+            return defaultWindowProc(window, msg, a, b);
+    }
+}
+
+}  // namespace
+
+void setUpButtonClass(Window, const BitmapLibrary* skinLibrary) {
+    registerWindowClass(WindowClass{kButtonClass, buttonProc, Cursor::Arrow, 0, false, 0});
+    releaseButtonClass();
+    gSkin = loadLibrarySurface(skinLibrary, kSkinBitmap);
+}
+
+void releaseButtonClass() {
+    deleteSurface(gSkin);
+    gSkin = nullptr;
+}
+
+void create(SkinButton& button, Window parent, int x, int y, std::u16string_view caption, int fontHeight,
+            ButtonAction pressAction, ButtonAction clickAction, const char16_t* description, int tag,
+            int extraWidth) {
+    button.caption = std::u16string(caption);
+    button.hasDescription = description != nullptr;
+    button.description = description ? std::u16string(description) : std::u16string();
+    button.state = ButtonIdle;
+    button.enabled = 1;
+    button.held = 0;
+    button.focused = 0;
+    button.focusLink = button.secondLink = Window::None;
+    button.flashPhase = 0;
+    button.fontHeight = fontHeight;
+    button.pressAction = pressAction;
+    button.clickAction = clickAction;
+    button.tag = tag;
+    button.extraWidth = extraWidth;
+
+    button.font = createControlFont("Tahoma", fontHeight, 700);
+    button.width = text::textExtent(button.font, button.caption).cx + (extraWidth ? 39 : 28);
+    button.height = kButtonHeight;
+
+    button.face = createSurface(button.width, kButtonHeight);
+    selectFont(button.face, button.font);
+    setBackgroundMode(button.face, BackgroundMode::Transparent);
+    renderFace(button);
+
+    button.window = createWindow(kButtonClass, u"", StyleChild | StyleTopmost, x, y, button.width, kButtonHeight,
+                                 parent, reinterpret_cast<std::intptr_t>(&button));
+    moveWindow(button.window, x, y, button.width, kButtonHeight);
+    updateWindow(button.window);
+    showWindow(button.window, true);
+}
+
+void destroy(SkinButton& button) {
+    if (button.flashPhase) killTimer(button.window, flashTimer(button));
+    if (button.held) killTimer(button.window, holdTimer(button));
+    Window window = button.window;
+    button.window = Window::None;
+    destroyWindow(window);
+    if (button.face) selectFont(button.face, nullptr);
+    text::deleteFont(button.font);
+    button.font = nullptr;
+    deleteSurface(button.face);
+    button.face = nullptr;
+    button.caption.clear();
+    button.description.clear();
+    button.hasDescription = false;
+}
+
+void setEnabled(SkinButton& button, int enabled) {
+    button.enabled = enabled;
+    if (enabled) {
+        button.state = ButtonReady;
+    } else {
+        button.state = ButtonDisabledLook;
+        setFlashing(button, 0);
+    }
+    repaint(button);
+}
+
+void setFlashing(SkinButton& button, int flashing) {
+    if (!flashing) {
+        stopFlashTimer(button);
+        button.flashPhase = 0;
+        repaint(button);
+        return;
+    }
+    setFocus(button.window);
+    button.enabled = 1;
+    if (button.flashPhase) return;
+    button.flashPhase = 1;
+    setTimer(button.window, flashTimer(button), kFlashPeriodMs);
+}
+
+void setHeld(SkinButton& button, int milliseconds) {
+    if (milliseconds == 0) {
+        button.enabled = 1;
+        button.held = 0;
+        button.state = ButtonReady;
+    } else {
+        button.held = 1;
+        button.state = ButtonPressed;
+        if (milliseconds > 0) setTimer(button.window, holdTimer(button), milliseconds);
+    }
+    repaint(button);
+}
+
+void takeFocus(SkinButton& button) { setFocus(button.window); }
+
+void setFocusLinks(SkinButton& button, Window focusLink, Window secondLink) {
+    button.focusLink = focusLink;
+    button.secondLink = secondLink;
+}
+
+Window window(const SkinButton& button) { return button.window; }

@@ -1,0 +1,85 @@
+#pragma once
+// The skinned push button of every window: a child window whose face comes
+// from the button skin (bitmap 4 of the skin library: four 30 x 22 frames for
+// ready, idle, pressed and disabled) with its caption in bold Tahoma. It is
+// sized by its caption, always 22 pixels high, reacts to the stylus and to
+// the Enter key and calls its owner's click action, always as the very last
+// thing it does, so a click action may destroy the button.
+//
+//   SkinButton* ok = new SkinButton;
+//   create(*ok, parent, 10, 10, u" OK ", 11, nullptr, onOk, nullptr, -1, 0);
+//   ...
+//   destroy(*ok);
+//   delete ok;
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/bitmap_library.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+using ButtonAction = void (*)();
+
+// Button states: the face frame and caption colour follow them.
+enum ButtonState : int {
+    ButtonDisabledLook = -1,
+    ButtonReady = 0,
+    ButtonIdle = 1,
+    ButtonPressed = 2,  // pressed by the stylus or the Enter key, or held
+};
+
+constexpr int kButtonHeight = 22;
+
+struct SkinButton {
+    Window window = Window::None;
+    Surface* face = nullptr;  // width x 22: the face is rendered here and copied to the window
+    text::Font* font = nullptr;
+    int state = ButtonIdle;
+    int width = 0;
+    int height = kButtonHeight;
+    int fontHeight = 11;
+    int flashPhase = 0;  // 0 not flashing; 1 or 2 flashing, 2 = caption in the flash colour
+    int enabled = 1;
+    int held = 0;
+    int focused = 0;
+    Window focusLink = Window::None;   // gets the focus when it reaches the button while disabled
+    Window secondLink = Window::None;  // kept for the owner
+    std::u16string caption;
+    std::u16string description;  // tool-tip style text, kept but never shown
+    bool hasDescription = false;
+    int tag = 0;
+    ButtonAction pressAction = nullptr;
+    ButtonAction clickAction = nullptr;
+    int extraWidth = 0;
+};
+
+// Declares "ButtonClassWndClass" and loads the shared skin (bitmap 4). Once,
+// while the main window is created.
+void setUpButtonClass(Window mainWindow, const BitmapLibrary* skinLibrary);
+// Frees the shared skin (program end, tests).
+void releaseButtonClass();
+
+// Builds the button at (x, y) of the parent's client area and shows it, idle.
+// Width = caption width in bold Tahoma of `fontHeight` pixels + 28 (+ 39 with
+// `extraWidth`). `description` may be null. The object must stay where it is
+// until `destroy`: its window finds it by its address.
+void create(SkinButton& button, Window parent, int x, int y, std::u16string_view caption, int fontHeight,
+            ButtonAction pressAction, ButtonAction clickAction, const char16_t* description, int tag,
+            int extraWidth);
+// Kills its timers, destroys its window and frees what it made. The owner
+// frees the object afterwards.
+void destroy(SkinButton& button);
+
+// Enabling makes the button ready; disabling gives it the disabled look and
+// stops its flashing.
+void setEnabled(SkinButton& button, int enabled);
+// Nonzero: takes the keyboard focus, enables the button and makes its caption
+// blink every 400 ms while it is ready. 0: stops the blinking.
+void setFlashing(SkinButton& button, int flashing);
+// Negative: held down until released; positive: held down for that many
+// milliseconds; 0: released (and enabled).
+void setHeld(SkinButton& button, int milliseconds);
+void takeFocus(SkinButton& button);
+void setFocusLinks(SkinButton& button, Window focusLink, Window secondLink);
+Window window(const SkinButton& button);
