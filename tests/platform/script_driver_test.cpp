@@ -45,7 +45,7 @@ TEST(ScriptDriver, FailsNamingTheLine) {
 }
 
 TEST(ScriptDriver, ControlQDoesNothingAndTheProgramKeepsRunning) {
-    ProgramRun run = runScript("key Ctrl+Q\nkey Ctrl+A\nwait 2000\nexpect Exercises\nmenu Exercises \"Grid Search\"\n");
+    ProgramRun run = runScript("key Ctrl+Q\nkey Ctrl+A\nwait 2000\nexpect Exercises\nmenu Exercises \"Do All Exercises\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
