@@ -1,0 +1,79 @@
+#include "widgets/hanzi_display.h"
+
+#include "platform/text.h"
+#include "widgets/drawing_helpers.h"
+
+namespace {
+
+constexpr char kDisplayClass[] = "UnicodeDisplayClass";
+
+HanziDisplay* displayOf(Window window) { return reinterpret_cast<HanziDisplay*>(windowUserValue(window)); }
+
+void paint(HanziDisplay& d) {
+    PaintInfo paintInfo = beginPaint(d.window);
+    Surface* s = paintInfo.surface;
+    drawPanel(s, 0, 0, d.width, d.height, 1);
+    if (d.hasText) {
+        text::FontDescription description;
+        description.face = "MingLiU";
+        description.weight = 700;
+        description.charset = text::Big5Charset;
+        description.height = d.height - d.inset;
+        text::Font* font = text::createFont(description);
+        selectFont(s, font);
+        setTextColor(s, d.colour);
+        setBackgroundMode(s, BackgroundMode::Transparent);
+        textOut(s, 8, 1, d.text);
+        selectFont(s, nullptr);
+        text::deleteFont(font);
+    }
+    endPaint(d.window);
+}
+
+std::intptr_t displayProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    HanziDisplay* d = displayOf(window);
+    if (msg == Msg::Paint && d && d->window == window) {
+        paint(*d);
+        return 0;
+    }
+    return defaultWindowProc(window, msg, a, b);
+}
+
+}  // namespace
+
+void setUpHanziDisplayClass(Window, const BitmapLibrary*) {
+    registerWindowClass(WindowClass{kDisplayClass, displayProc, Cursor::Arrow, 0, false, 0});
+}
+
+void create(HanziDisplay& display, Window parent, int x, int y, int width, int height, const char16_t* text,
+            int spare1, int spare2, int inset) {
+    display.x = x;
+    display.y = y;
+    display.width = width;
+    display.height = height;
+    display.hasText = text != nullptr;
+    display.text = text ? std::u16string(text) : std::u16string();
+    display.spare1 = spare1;
+    display.spare2 = spare2;
+    display.inset = inset;
+    display.colour = 0x0000C0;
+    display.window = createWindow(kDisplayClass, u"", StyleChild, x, y, width, height, parent);
+    setWindowUserValue(display.window, reinterpret_cast<std::intptr_t>(&display));
+    showWindow(display.window, true);
+}
+
+void destroy(HanziDisplay& display) {
+    Window w = display.window;
+    display.window = Window::None;
+    destroyWindow(w);
+    display.text.clear();
+    display.hasText = false;
+}
+
+void setText(HanziDisplay& display, std::u16string_view text) {
+    display.text = std::u16string(text);
+    display.hasText = true;
+    invalidateWindow(display.window);
+}
+
+Window window(const HanziDisplay& display) { return display.window; }
