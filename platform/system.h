@@ -1,6 +1,7 @@
 #pragma once
 // Services of the desktop around the program: opening documents, telling a
 // checker about events, keeping one instance running.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,3 +22,16 @@ void reportProgramEvent(std::string_view kind, std::string_view text);
 // front and returns false.
 bool claimSingleInstance(const std::string& programDirectory);
 void releaseSingleInstance();
+
+// The handheld's soft input panel (its on-screen keyboard) kept its state
+// across window switches through these two, called by the main window on
+// activation and on setting changes with the message's parameters and a
+// record the window keeps. This screen has no input panel: they do nothing.
+struct InputPanelRecord {
+    std::uint32_t size = 12;  // the record's own size
+    std::uint32_t flags = 0;
+    std::uint32_t reserved = 0;
+};
+static_assert(sizeof(InputPanelRecord) == 12);
+void inputPanelActivate(std::intptr_t a, std::intptr_t b, InputPanelRecord* record);
+void inputPanelSettingChange(std::intptr_t a, std::intptr_t b, InputPanelRecord* record);

@@ -1,10 +1,18 @@
-// The main window: creation order, painting, commands and the end.
+// The main window: its creation order, painting, commands and its end.
 #include "shell/main_window.h"
 
+#include "data/character_list.h"
+#include "data/learning_list.h"
 #include "data/program_files.h"
+#include "data/radical_table.h"
+#include "data/scores.h"
 #include "platform/menu.h"
+#include "platform/system.h"
+#include "shell/main_screen.h"
+#include "shell/main_screen_services.h"
 #include "shell/sound_and_help.h"
 #include "shell/start_up.h"
+#include "shell/widget_kit_set_up.h"
 
 const char kMainWindowClass[] = "PenvestaMainWindow";
 
@@ -14,27 +22,73 @@ Window gMainWindow = Window::None;
 Window gMenuBar = Window::None;
 BitmapLibrary* gSkinLibrary = nullptr;
 BitmapLibrary* gPictureLibrary = nullptr;
+// Kept for the whole run for the input panel calls.
+InputPanelRecord gInputPanel;
 
 constexpr int kMenuBarResource = 102;
-constexpr int kCommandAbout = 41001;
-constexpr int kCommandHelp = 41003;
 
-// Creation, in the order the rest of the program relies on. Returns -1 to
-// end the program before it starts.
+// The data layer's audit changes the list view and the panels through these.
+void installAuditCallbacks() {
+    llist::MainScreenCallbacks callbacks;
+    callbacks.removeCharacterRow = removeCharacterRow;
+    callbacks.appendCharacterRow = appendCharacterRow;
+    callbacks.refreshMainScreen = refreshMainScreen;
+    llist::setMainScreenCallbacks(callbacks);
+}
+
+// Creation, in the order the rest of the program relies on: the widget kit
+// before anything draws, the start-up checks before the menu bar and the
+// learner's files. Returns -1 to end the program before it starts.
 std::intptr_t onCreate(Window window) {
     gMainWindow = window;
+    gMenuBar = Window::None;
     // 1. The resource libraries beside the program.
     gSkinLibrary = openBitmapLibrary(programFile("ag.dll"));
     gPictureLibrary = openBitmapLibrary(programFile("picmain.dll"));
-    // 2.-5. Open exercise none, and the widget kit's classes and shared images.
-    setUpWidgetKit(window);
+    // 2. The list control the list views are built on.
+    setUpListControls();
+    // 3. No exercise is open; there is no menu bar yet, so the menus keep
+    //    the states they are made with.
+    resetCommandState();
+    setOpenExercise(-1);
+    // 4. The input panel record.
+    gInputPanel = InputPanelRecord{};
+    // 5. The widget kit's classes and shared images.
+    setUpWidgetKit(window, gSkinLibrary);
     // 6. The screen size check, then the Chinese font check; either may end the program.
     if (!passStartUpChecks(window)) return -1;
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMenuBarResource);
-    // 8.-11. Radical table, buttons, character list, scores and the panels.
-    buildMainScreen(window);
+    grayMissingWindowItems();
+    // 8. The radical table.
+    radicals::loadRadicalTable();
+    // 9. The six buttons.
+    createMainButtons(window);
+    // 10. The character list, then the scores.
+    clist::loadCharacterList();
+    scores::loadScores();
+    // 11. The three panels; the view loads the Learning List.
+    buildLearningListView(window, 8, 8, 55, 177);
+    createStatisticsPanel(window);
+    createDetailPane(window);
+    installAuditCallbacks();
     return 0;
+}
+
+void onDestroy() {
+    // Nothing is saved here: every change was written when it happened.
+    llist::setMainScreenCallbacks(llist::MainScreenCallbacks{});
+    if (isAboutOpen()) closeAbout();
+    destroyMainButtons();
+    destroyMainScreenPanels();
+    destroyWindow(gMenuBar);
+    gMenuBar = Window::None;
+    releaseWidgetKit();
+    closeBitmapLibrary(gSkinLibrary);
+    closeBitmapLibrary(gPictureLibrary);
+    gSkinLibrary = gPictureLibrary = nullptr;
+    gMainWindow = Window::None;
+    postQuitMessage(0);
 }
 
 void onPaint(Window window) {
@@ -49,33 +103,20 @@ std::intptr_t mainWindowProc(Window window, Msg msg, std::intptr_t a, std::intpt
         case Msg::Create:
             return onCreate(window);
         case Msg::Destroy:
-            destroyWindow(gMenuBar);
-            gMenuBar = Window::None;
-            closeBitmapLibrary(gSkinLibrary);
-            closeBitmapLibrary(gPictureLibrary);
-            gSkinLibrary = gPictureLibrary = nullptr;
-            gMainWindow = Window::None;
-            postQuitMessage(0);
+            onDestroy();
             return 0;
         case Msg::Paint:
             onPaint(window);
             return 0;
         case Msg::Activate:
+            inputPanelActivate(a, b, &gInputPanel);
+            return 0;
         case Msg::SettingChange:
-            // The handheld's soft input panel followed these; the desktop has none.
+            inputPanelSettingChange(a, b, &gInputPanel);
             return 0;
         case Msg::Command:
-            switch (commandId(a)) {
-                case kCommandAbout:
-                    openAboutWindow();
-                    return 0;
-                case kCommandHelp:
-                    openHelp(window);
-                    return 0;
-                default:
-                    if (runMenuCommand(commandId(a))) return 0;
-                    return defaultWindowProc(window, msg, a, b);
-            }
+            if (runMainCommand(window, commandId(a))) return 0;
+            return defaultWindowProc(window, msg, a, b);
         default:
             return defaultWindowProc(window, msg, a, b);
     }

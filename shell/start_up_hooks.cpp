@@ -1,5 +1,5 @@
-// The main window before the widget kit, the main screen and the About
-// window exist: a white client area and menus whose items do nothing yet.
+// The start-up checks of the main window's creation: the screen size, then
+// the Chinese font.
 #include "shell/start_up.h"
 
 #include <algorithm>
@@ -10,8 +10,6 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
-
-void setUpWidgetKit(Window) {}
 
 namespace {
 
@@ -45,17 +43,4 @@ bool passStartUpChecks(Window mainWindow) {
         return false;
     }
     return true;
-}
-
-void buildMainScreen(Window) {}
-
-void paintMainScreen(Surface* surface, int width, int height) {
-    fillRect(surface, Rect{0, 0, width, height}, 0xFFFFFF);
-}
-
-void openAboutWindow() {}
-
-bool runMenuCommand(int command) {
-    // The commands of the Exercises, Options and About menus.
-    return (command >= 50000 && command <= 50009) || command == 41001 || command == 41003;
 }

@@ -48,3 +48,6 @@ void reportProgramEvent(std::string_view kind, std::string_view text) {
     const Backend* backend = currentBackend();
     if (backend && backend->report) backend->report(kind, text);
 }
+
+void inputPanelActivate(std::intptr_t, std::intptr_t, InputPanelRecord*) {}
+void inputPanelSettingChange(std::intptr_t, std::intptr_t, InputPanelRecord*) {}

@@ -52,7 +52,7 @@ constexpr char16_t kAboutText[] =
     u"The program is structured around a Learning List which contains a subset of the total 1000 hanzi. "
     u"Characters move off the Learning List only after the correct answer is given in each exercise - "
     u"one wrong answer and all exercises must be attempted again.\r\n\r\n"
-    u"Penvesta Chinese, by its authors, 2004.";
+    u"Penvesta Chinese, 2026. Credits for the character data: CREDITS.txt in the program folder.";
 
 }  // namespace
 

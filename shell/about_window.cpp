@@ -1,0 +1,114 @@
+// The About window: a short description of the program and its version over
+// the main screen, closed by its own "Close" button. Only one exists at a
+// time; its menu item stays grayed while it is open.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/menu.h"
+#include "platform/resources.h"
+#include "shell/main_screen.h"
+#include "shell/main_window.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/frame_box.h"
+#include "widgets/skin_button.h"
+
+namespace {
+
+constexpr char kAboutClass[] = "About Window";
+constexpr int kAboutMenu = 40004;
+constexpr int kAboutCommand = 41001;
+constexpr int kAboutTextResource = 51000;
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionBuild = 458;
+
+Window gWindow = Window::None;
+FrameBox* gFrame = nullptr;
+SkinButton* gClose = nullptr;
+// The text resource in units, its byte-order mark included.
+std::u16string_view gText;
+
+text::Font* makeArial(int height) {
+    text::FontDescription description;
+    description.face = "Arial";
+    description.height = height;
+    return text::createFont(description);
+}
+
+void paintAbout(Window window) {
+    PaintInfo paint = beginPaint(window);
+    Surface* surface = paint.surface;
+    Rect client = clientRect(window);
+    // The invalidated rectangle's right and bottom go in as width and height,
+    // which covers at least that rectangle.
+    const Rect& area = paint.area;
+    drawStripes(surface, area.left, area.top & ~1, area.right, area.bottom, 1);
+
+    text::Font* body = makeArial(11);
+    const text::Font* previous = selectFont(surface, body);
+    setTextColor(surface, 0x0000A8);
+    setBackgroundMode(surface, BackgroundMode::Transparent);
+    if (!gText.empty()) {
+        Rect box{22, 28, rectWidth(client) - 24, 500};
+        drawFormattedText(surface, gText.substr(1), box, TextWordBreak);
+    }
+
+    text::Font* small = makeArial(10);
+    selectFont(surface, small);
+    setTextColor(surface, 0x808080);
+    char version[64];
+    std::snprintf(version, sizeof version, "Version: %d.%d Build: %d", kVersionMajor, kVersionMinor, kVersionBuild);
+    textOut(surface, 22, rectHeight(client) - 27, std::u16string(version, version + std::strlen(version)));
+    selectFont(surface, previous);
+    text::deleteFont(body);
+    text::deleteFont(small);
+    endPaint(window);
+}
+
+std::intptr_t aboutProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    if (msg == Msg::Paint) {
+        paintAbout(window);
+        return 0;
+    }
+    return defaultWindowProc(window, msg, a, b);
+}
+
+Menu* aboutMenu() { return menuBarPopup(mainMenuBar(), kAboutMenu); }
+
+}  // namespace
+
+void openAbout() {
+    if (gWindow != Window::None) return;
+    enableMenuItem(aboutMenu(), kAboutCommand, false);
+    registerWindowClass(WindowClass{kAboutClass, aboutProc, Cursor::Arrow, ClassRedrawOnResize, false, 0});
+    Rect over = windowRect(mainWindow());
+    gWindow = createWindow(kAboutClass, u"", StylePopup, over.left, over.top, rectWidth(over), rectHeight(over),
+                           mainWindow());
+    int height = rectHeight(over);
+    gText = loadTextResource("TEXT", kAboutTextResource);
+    gFrame = new FrameBox;
+    create(*gFrame, gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
+    gClose = new SkinButton;
+    create(*gClose, gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout, u"Close this window", -1, 0);
+    updateWindow(gWindow);
+    showWindow(gWindow, true);
+}
+
+// The Close button's click action: the button's last act, so it may go here.
+void closeAbout() {
+    if (gWindow == Window::None) return;
+    destroy(*gFrame);
+    delete gFrame;
+    gFrame = nullptr;
+    destroy(*gClose);
+    delete gClose;
+    gClose = nullptr;
+    destroyWindow(gWindow);
+    gWindow = Window::None;
+    gText = {};
+    enableMenuItem(aboutMenu(), kAboutCommand, true);
+}
+
+bool isAboutOpen() { return gWindow != Window::None; }

@@ -1,0 +1,251 @@
+// The main window's buttons and menu commands: the Do All Exercises
+// sequence, the menu states while an exercise is open, autoprogress, and the
+// list editing commands Remove Word, Zero Score and Reset Database.
+#include <array>
+
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
+#include "exercises/exercise_type.h"
+#include "platform/menu.h"
+#include "shell/main_screen.h"
+#include "shell/main_screen_services.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+#include "shell/sound_and_help.h"
+#include "shell/window_table.h"
+#include "widgets/message_box.h"
+#include "widgets/skin_button.h"
+
+namespace {
+
+enum Command : int {
+    CommandAbout = 41001,
+    CommandHelp = 41003,
+    CommandDoAll = 50000,
+    CommandMeaning = 50001,  // 50001 to 50005: the exercises in ExerciseType order
+    CommandGridSearch = 50005,
+    CommandStrokePractice = 50006,
+    CommandAutoprogress = 50008,
+    CommandResetDatabase = 50009,
+};
+
+constexpr int kExercisesMenu = 40001;
+constexpr int kOptionsMenu = 40002;
+constexpr int kAutoprogressSlot = 16;  // + ExerciseType
+constexpr int kResetQuestionSlot = 0;
+
+int gOpenExercise = ExerciseNone;
+int gSequenceStep = -1;  // -1 idle, else the exercise the sequence opened last
+
+enum MainButton { AddWord, RemoveWord, ZeroScore, ReviewList, DoExercises, StrokeOrder, kButtonCount };
+std::array<SkinButton*, kButtonCount> gButtons{};
+
+void openAddWord() {
+    if (browseEntries().openAddWord) browseEntries().openAddWord();
+}
+void openReview() {
+    if (browseEntries().openReview) browseEntries().openReview();
+}
+void openWritingExercise() {
+    if (browseEntries().openWritingExercise) browseEntries().openWritingExercise();
+}
+
+// Whether this build has the window a menu command opens.
+bool commandWindowExists(int command) {
+    if (command >= CommandMeaning && command <= CommandGridSearch)
+        return exerciseEntry(command - CommandMeaning).open != nullptr;
+    if (command == CommandStrokePractice) return browseEntries().openWritingExercise != nullptr;
+    return true;
+}
+
+Menu* popup(int buttonCommand) { return menuBarPopup(mainMenuBar(), buttonCommand); }
+
+void setButtonEnabled(MainButton which, bool enable) {
+    if (gButtons[which]) setEnabled(*gButtons[which], enable ? 1 : 0);
+}
+
+// Remove Word: asks whether the removed words count as completed, then
+// removes the selected rows from the last to the first, so that the
+// positions still to be removed stay valid.
+void removeWord() {
+    int answer = showMessageBox(mainWindow(), u"Would you like to mark removed words as completed?",
+                                MessageBoxYesNo, -1);
+    if (answer != MessageBoxClosed) {
+        bool completed = answer == MessageBoxYes;
+        std::vector<std::int32_t> rows = collectSelectedRows();
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            if (completed) {
+                std::int32_t id = llist::at(*row);
+                for (int slot = 0; slot <= 5; ++slot) scores::setScore(id, slot, 1);
+                scores::setScore(id, scores::kCompletedSlot, 1);
+            }
+            removeCharacterRow(*row);
+            llist::removeFromLearningList(*row);
+            if (completed) clist::changeCompletedCount(+1);
+        }
+        showPosition(-1);
+    }
+    enableRowButtons(false);
+    repaintStatistics();
+}
+
+// Zero Score: the selected characters must pass all five exercises again.
+void zeroScore() {
+    std::vector<std::int32_t> rows = collectSelectedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) scores::clearScores(llist::at(*row));
+    showPosition(rows.empty() ? -1 : rows.back());
+    setButtonEnabled(ZeroScore, false);
+}
+
+void resetDatabase() {
+    int answer = showMessageBox(
+        mainWindow(), u"Are you sure you would like to reset the learning list and set all word scores to zero?",
+        MessageBoxYesNo, kResetQuestionSlot);
+    if (answer != MessageBoxYes) return;
+    scores::clearAllScores();
+    scores::loadScores();
+    clist::writeDefaultCharacterList();
+    clist::loadCharacterList();
+    llist::writeDefaultLearningList();
+    llist::loadLearningList();
+    refillLearningListView();
+    repaintStatistics();
+}
+
+// With no exercise open the item only changes its check mark.
+void toggleAutoprogress() {
+    int open = gOpenExercise;
+    int current = open >= 0 ? settings::getSetting(kAutoprogressSlot + open) : 0;
+    int next = current == 0 ? 1 : 0;
+    checkMenuItem(popup(kOptionsMenu), CommandAutoprogress, next == 1);
+    if (open < 0) return;
+    if (exerciseEntry(open).setAutoprogress) exerciseEntry(open).setAutoprogress(next);
+    settings::setSetting(kAutoprogressSlot + open, next);
+}
+
+void openExerciseAlone(int type) {
+    llist::saveLearningList();
+    if (exerciseEntry(type).open) exerciseEntry(type).open(0);
+}
+
+struct ButtonSpec {
+    const char16_t* caption;
+    int x, y;
+    ButtonAction click;
+};
+
+constexpr ButtonSpec kButtonSpecs[kButtonCount] = {
+    {u"Add Word", 8, 193, openAddWord},          {u"Remove Word", 8, 217, removeWord},
+    {u"Zero Score", 8, 241, zeroScore},          {u"Review List", 126, 193, openReview},
+    {u"Do Exercises", 126, 217, runExerciseSequence}, {u"Stroke Order", 126, 241, openWritingExercise},
+};
+
+}  // namespace
+
+void createMainButtons(Window mainWindow) {
+    for (int b = 0; b < kButtonCount; ++b) {
+        const ButtonSpec& spec = kButtonSpecs[b];
+        gButtons[b] = new SkinButton;
+        create(*gButtons[b], mainWindow, spec.x, spec.y, spec.caption, 11, nullptr, spec.click, u"", -1, 0);
+        if (b == RemoveWord || b == ZeroScore) setButtonEnabled(MainButton(b), false);
+    }
+    // Windows this build does not have yet.
+    if (!browseEntries().openAddWord) setButtonEnabled(AddWord, false);
+    if (!browseEntries().openReview) setButtonEnabled(ReviewList, false);
+    if (!browseEntries().openWritingExercise) setButtonEnabled(StrokeOrder, false);
+}
+
+void destroyMainButtons() {
+    for (SkinButton*& button : gButtons) {
+        if (!button) continue;
+        destroy(*button);
+        delete button;
+        button = nullptr;
+    }
+}
+
+void enableRowButtons(bool enable) {
+    setButtonEnabled(RemoveWord, enable);
+    setButtonEnabled(ZeroScore, enable);
+}
+
+void grayMissingWindowItems() {
+    for (int command = CommandMeaning; command <= CommandStrokePractice; ++command)
+        if (!commandWindowExists(command)) enableMenuItem(popup(kExercisesMenu), command, false);
+}
+
+void resetCommandState() {
+    gOpenExercise = ExerciseNone;
+    gSequenceStep = -1;
+}
+
+bool runMainCommand(Window mainWindow, int command) {
+    switch (command) {
+        case CommandAbout:
+            openAbout();
+            return true;
+        case CommandHelp:
+            openHelp(mainWindow);
+            return true;
+        case CommandDoAll:
+            runExerciseSequence();
+            return true;
+        case CommandStrokePractice:
+            openWritingExercise();
+            return true;
+        case CommandAutoprogress:
+            toggleAutoprogress();
+            return true;
+        case CommandResetDatabase:
+            resetDatabase();
+            return true;
+        default:
+            if (command >= CommandMeaning && command <= CommandGridSearch) {
+                openExerciseAlone(command - CommandMeaning);
+                return true;
+            }
+            return false;
+    }
+}
+
+void learningListAction(int row, const char16_t*) {
+    if (row >= 0) {
+        showPosition(row);
+        enableRowButtons(true);
+    } else if (row == -1) {
+        showPosition(-1);
+        enableRowButtons(false);
+    }
+    // -2: the view lost the focus; the shown row stays.
+}
+
+void setOpenExercise(int exerciseType) {
+    gOpenExercise = exerciseType;
+    Menu* exercises = popup(kExercisesMenu);
+    Menu* options = popup(kOptionsMenu);
+    bool none = exerciseType == ExerciseNone;
+    for (int command = CommandDoAll; command <= CommandStrokePractice; ++command)
+        enableMenuItem(exercises, command, none && commandWindowExists(command));
+    enableMenuItem(options, CommandAutoprogress, !none);
+    if (!none) {
+        bool on = settings::getSetting(kAutoprogressSlot + exerciseType) != 0;
+        checkMenuItem(options, CommandAutoprogress, on);
+    }
+}
+
+void runExerciseSequence() {
+    if (llist::isEmpty()) return;
+    // Exercises this build does not have are stepped over.
+    while (gSequenceStep >= -1 && gSequenceStep < ExerciseGridSearch) {
+        ++gSequenceStep;
+        if (exerciseEntry(gSequenceStep).open) {
+            exerciseEntry(gSequenceStep).open(1);
+            return;
+        }
+    }
+    if (gSequenceStep == ExerciseGridSearch) {
+        gSequenceStep = -1;
+        llist::AuditLearningList();
+    }
+}

@@ -1,0 +1,256 @@
+// The main screen's three panels: the learning-list view (one hanzi per
+// Learning List entry), the statistics panel with its four counts and the
+// detail pane with the shown character's meaning, pronunciation and the bar
+// of the exercises it has not passed yet.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "data/character_database.h"
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
+#include "shell/main_screen.h"
+#include "shell/main_screen_services.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/round_panel.h"
+#include "widgets/text_list.h"
+
+namespace {
+
+constexpr int kShownSlots = 10;
+constexpr int kBarWidth = 136;
+constexpr int kBarHeight = 16;
+constexpr int kFitWidth = 130;
+constexpr Color kGrey = 0x808080;
+constexpr Color kBlue = 0x0000C0;
+constexpr Color kPassed = 0xEBEBEB;
+constexpr Color kBarOutline = 0xDCDCDC;
+// One segment per exercise, in ScoreRecord slot order.
+constexpr Color kSegmentColours[5] = {0xD27878, 0x78D278, 0x7878D2, 0xFF924C, 0xB2EAEA};
+
+TextList* gView = nullptr;
+RoundPanel* gStatistics = nullptr;
+RoundPanel* gDetail = nullptr;
+Surface* gExerciseBar = nullptr;
+
+// The detail pane starts without a character while the shown position is 0,
+// so the first refresh after an exercise shows the character at position 0.
+int gShownPosition = 0;
+CharacterRecord gShownRecord{};
+std::int32_t gShownScores[kShownSlots] = {};
+
+text::Font* makeArial(int weight) {
+    text::FontDescription description;
+    description.face = "Arial";
+    description.height = 11;
+    description.weight = weight;
+    return text::createFont(description);
+}
+
+// The hanzi of a character as a one-character row text (empty when the
+// database does not know it).
+std::u16string hanziOf(std::int32_t id) {
+    const CharacterRecord* record = chars::readCharacter(id);
+    if (!record || record->character == 0) return std::u16string();
+    return std::u16string(1, char16_t(record->character));
+}
+
+void fillViewFromLearningList() {
+    for (int position = 0; position < llist::count(); ++position) {
+        std::u16string text = hanziOf(llist::at(position));
+        addItem(*gView, text.c_str(), 0);
+    }
+}
+
+void drawCount(Surface* surface, int y, int number) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d words", number);
+    std::u16string text(buffer, buffer + std::strlen(buffer));
+    textOut(surface, 95, y, text);
+}
+
+// Panel texts are single lines on the surface's default opaque white
+// background. Returns the font selected before.
+const text::Font* startText(Surface* surface, const text::Font* font, Color colour) {
+    setBackgroundMode(surface, BackgroundMode::Opaque);
+    setBackgroundColor(surface, 0xFFFFFF);
+    setTextColor(surface, colour);
+    return selectFont(surface, font);
+}
+
+struct Label {
+    int y;
+    const char16_t* text;
+};
+
+void drawLabels(Surface* surface, int x, std::initializer_list<Label> labels) {
+    for (const Label& label : labels) textOut(surface, x, label.y, label.text);
+}
+
+void paintStatistics(Surface* surface) {
+    text::Font* normal = makeArial(400);
+    text::Font* bold = makeArial(700);
+    const text::Font* previous = startText(surface, normal, kGrey);
+    drawCount(surface, 5, llist::count());
+    drawCount(surface, 19, clist::characterCount());
+    drawCount(surface, 33, clist::completedCount());
+    drawCount(surface, 47, clist::characterCount() - clist::completedCount());
+    startText(surface, bold, kBlue);
+    drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
+    selectFont(surface, previous);
+    text::deleteFont(normal);
+    text::deleteFont(bold);
+}
+
+// A text field of the shown record, shortened to the pane's width. The
+// length is bounded by the field so that a damaged record cannot read past it.
+void drawField(Surface* surface, int y, const char16_t* field, int length, int capacity) {
+    std::u16string text(field, std::size_t(std::clamp(length, 0, capacity - 1)));
+    fitText(surface, kFitWidth, text);
+    textOut(surface, 14, y, text);
+}
+
+void paintDetail(Surface* surface) {
+    text::Font* bold = makeArial(700);
+    const text::Font* previous = startText(surface, bold, kGrey);
+    if (gShownRecord.meaningLength != 0) {
+        drawField(surface, 19, gShownRecord.meaning, gShownRecord.meaningLength, kMeaningUnits);
+        drawField(surface, 47, gShownRecord.pinyin, gShownRecord.pinyinLength, kPinyinUnits);
+    }
+    setTextColor(surface, kBlue);
+    drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
+    selectFont(surface, previous);
+    text::deleteFont(bold);
+    if (gExerciseBar) blit(surface, 13, 81, kBarWidth, kBarHeight, gExerciseBar, 0, 0);
+}
+
+// A grey segment for every exercise passed, the exercise's colour for the
+// others; with no character shown only the outline.
+void drawExerciseBar() {
+    if (!gExerciseBar) return;
+    fillRect(gExerciseBar, Rect{0, 0, kBarWidth, kBarHeight}, 0xFFFFFF);
+    if (gShownRecord.character != 0) {
+        for (int i = 0; i < 5; ++i) {
+            int width = i == 4 ? 28 : 26;
+            fillRect(gExerciseBar, rectFromSize(26 * i + 2, 2, width, 12),
+                     gShownScores[i] != 0 ? kPassed : kSegmentColours[i]);
+        }
+    }
+    selectBrush(gExerciseBar, stockBrush(StockBrush::Null));
+    drawRoundRect(gExerciseBar, 0, 0, kBarWidth, kBarHeight, 7, 7);
+}
+
+void repaintPanel(RoundPanel* panel) {
+    if (panel) setStyle(*panel, 1);
+}
+
+void ignoreTap(int) {}
+
+}  // namespace
+
+void buildLearningListView(Window mainWindow, int x, int y, int width, int height) {
+    llist::loadLearningList();
+    gView = new TextList;
+    create(*gView, mainWindow, x, y, width, height, learningListAction);
+    watchKeys(*gView);
+    addColour(*gView, 0xFF0000);
+    fillViewFromLearningList();
+}
+
+void createStatisticsPanel(Window mainWindow) {
+    gStatistics = new RoundPanel;
+    create(*gStatistics, mainWindow, 73, 8, 160, 65, nullptr, paintStatistics, nullptr);
+}
+
+void createDetailPane(Window mainWindow) {
+    gShownPosition = 0;
+    gShownRecord = CharacterRecord{};
+    std::fill(std::begin(gShownScores), std::end(gShownScores), 0);
+    gExerciseBar = createSurface(kBarWidth, kBarHeight);
+    selectPen(gExerciseBar, solidPen(1, kBarOutline));
+    drawExerciseBar();
+    gDetail = new RoundPanel;
+    create(*gDetail, mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
+}
+
+void destroyMainScreenPanels() {
+    if (gView) {
+        destroy(*gView);
+        delete gView;
+        gView = nullptr;
+    }
+    for (RoundPanel** panel : {&gStatistics, &gDetail}) {
+        if (!*panel) continue;
+        destroy(**panel);
+        delete *panel;
+        *panel = nullptr;
+    }
+    deleteSurface(gExerciseBar);
+    gExerciseBar = nullptr;
+}
+
+void paintMainScreen(Surface* surface, int width, int height) { drawStripes(surface, 0, 0, width, height, 1); }
+
+void showPosition(int position) {
+    gShownPosition = position;
+    std::int32_t id = llist::at(position);
+    if (position >= 0 && id >= 0) {
+        const CharacterRecord* record = chars::readCharacter(id);
+        gShownRecord = record ? *record : CharacterRecord{};
+        const ScoreRecord& scores = scores::scoresOf(id);
+        std::copy(scores.slot, scores.slot + kShownSlots, gShownScores);
+    } else {
+        gShownRecord = CharacterRecord{};
+        std::fill(std::begin(gShownScores), std::end(gShownScores), 0);
+    }
+    drawExerciseBar();
+    repaintPanel(gDetail);
+}
+
+int shownPosition() { return gShownPosition; }
+
+void repaintStatistics() { repaintPanel(gStatistics); }
+
+void removeCharacterRow(int row) {
+    if (gView) removeItem(*gView, row);
+    showPosition(-1);
+    // No row is shown any more, and the view's remembered selection may no
+    // longer name the row the learner picked: the row commands wait for a new tap.
+    enableRowButtons(false);
+}
+
+void refillLearningListView() {
+    if (!gView) return;
+    clear(*gView);
+    fillViewFromLearningList();
+    showPosition(-1);
+    enableRowButtons(false);
+}
+
+std::vector<std::int32_t> collectSelectedRows() {
+    std::vector<std::int32_t> rows;
+    if (!gView) return rows;
+    if (hasMultipleSelection(*gView)) {
+        selectedItems(*gView, rows);
+    } else if (selection(*gView) >= 0) {
+        rows.push_back(selection(*gView));
+    }
+    // Only rows the Learning List has.
+    std::erase_if(rows, [](std::int32_t row) { return row < 0 || row >= llist::count(); });
+    return rows;
+}
+
+void refreshMainScreen() {
+    repaintStatistics();
+    if (gShownPosition != -1) showPosition(gShownPosition);
+    repaintPanel(gDetail);
+}
+
+void appendCharacterRow(std::int32_t id) {
+    if (!gView) return;
+    std::u16string text = hanziOf(clist::characterAtPosition(id));
+    addItem(*gView, text.c_str(), 0);
+}

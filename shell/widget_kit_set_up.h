@@ -1,0 +1,11 @@
+#pragma once
+// The widget kit's window classes and shared images, set up once while the
+// main window is created and released when it is destroyed.
+#include "platform/bitmap_library.h"
+#include "platform/window.h"
+
+// The list control the list views are built on (before the widget kit).
+void setUpListControls();
+// Every control class and shared image, in the order the controls rely on.
+void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary);
+void releaseWidgetKit();
