@@ -1,8 +1,8 @@
-// The meaning and pinyin multiple-choice windows, driven through a script
-// host the way a person uses them: the menu opens an exercise, the test
-// reads the screen (which hanzi is asked, what each row shows), taps rows,
-// arrows, notes and buttons, and checks the feedback line, the counter, the
-// sounds, the main window's services and the files written.
+// The meaning and pinyin multiple-choice windows in the real program, driven
+// through penvesta-script the way a person uses them: the menu opens an
+// exercise, the test reads the screen (which hanzi is asked, what each row
+// shows), taps rows, arrows, notes and buttons, and checks the feedback line,
+// the counter, the sounds, the audit's debug lines and the files written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@ using nlohmann::json;
 enum class Kind { Meaning, Pinyin };
 
 const char* answerAreaClass(Kind kind) { return kind == Kind::Meaning ? "KANJIMC_Select" : "ONPRNUNMC_Select"; }
+const char* exerciseWindowClass(Kind kind) { return kind == Kind::Meaning ? "KanjiMeaningMCWindow" : "OnPronunMCWindow"; }
 const char* menuItem(Kind kind) { return kind == Kind::Meaning ? "\"Meaning Multichoice\"" : "\"Pinyin Multichoice\""; }
 
 void collect(const json& window, const std::string& className, std::vector<json>& out) {
@@ -39,7 +40,7 @@ bool showsText(const json& window, const std::string& text) {
     return false;
 }
 
-// A program directory and the host running on it.
+// A program directory and the program running on it.
 class ExerciseWindow : public ::testing::Test {
 protected:
     void start(const std::vector<std::int32_t>& learningList) {
@@ -58,14 +59,14 @@ protected:
     }
 
     // Runs script commands; returns the event lines they printed. A command
-    // that fails ends the host, which shows up as a missing end marker.
+    // that fails ends the program, which shows up as a missing end marker.
     std::vector<std::string> exec(const std::string& commands) {
         run_->send(commands + "\necho @@end\n");
         std::vector<std::string> lines;
         for (;;) {
             std::string line = run_->receiveLine();
             if (line.empty()) {
-                ADD_FAILURE() << "the host ended during: " << commands;
+                ADD_FAILURE() << "the program ended during: " << commands;
                 return lines;
             }
             while (!line.empty() && line.back() == '\n') line.pop_back();
@@ -194,17 +195,15 @@ class OneCharacter : public ExerciseWindow, public ::testing::WithParamInterface
 TEST_P(OneCharacter, RightPickCompletesAndClosingHandsBack) {
     const ModeCase& c = GetParam();
     start({5});
-    auto opened = exec(c.doAll ? "menu Exercises \"Do All Exercises\"" : std::string("menu Exercises ") + menuItem(c.kind));
+    exec(c.doAll ? "menu Exercises \"Do All Exercises\"" : std::string("menu Exercises ") + menuItem(c.kind));
     if (c.doAll && c.kind == Kind::Pinyin) {
         // The sequence starts with the meanings: Close on the first question goes on.
-        EXPECT_EQ(countLines(opened, "host setOpenExercise 0"), 1);
+        EXPECT_EQ(windows("KanjiMeaningMCWindow").size(), 1u);
         auto next = exec("tapon Close");
-        EXPECT_EQ(countLines(next, "host runExerciseSequence"), 1);
         EXPECT_EQ(countLines(next, "debug AuditLearningList >>> "), 0);
-        EXPECT_EQ(countLines(next, "host setOpenExercise 1"), 1);
-    } else {
-        EXPECT_EQ(countLines(opened, c.kind == Kind::Meaning ? "host setOpenExercise 0" : "host setOpenExercise 1"), 1);
+        EXPECT_TRUE(windows("KanjiMeaningMCWindow").empty());
     }
+    EXPECT_EQ(windows(exerciseWindowClass(c.kind)).size(), 1u);
     EXPECT_EQ(counter(), std::make_pair(std::string("1"), std::string("1")));
     EXPECT_FALSE(buttonEnabled("Next"));
     EXPECT_TRUE(buttonEnabled("Answer"));
@@ -222,27 +221,25 @@ TEST_P(OneCharacter, RightPickCompletesAndClosingHandsBack) {
     EXPECT_EQ(scoresOf(5).slot[c.kind == Kind::Meaning ? 0 : 1], 1);
 
     auto closed = exec("tapon Close");
-    EXPECT_TRUE(windows(answerAreaClass(c.kind)).empty());
-    if (c.doAll) {
-        EXPECT_EQ(countLines(closed, "host runExerciseSequence"), 1);
-        if (c.kind == Kind::Meaning) {
-            // The pinyin exercise comes next; the audit waits for the end.
-            EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
-            EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 0);
-            EXPECT_EQ(countLines(closed, "host setOpenExercise 1"), 1);
-        } else {
-            // The last exercise of this build: the sequence ends with the
-            // audit, which refreshes the main screen.
-            EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
-            EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 1);
-        }
+    EXPECT_TRUE(windows(exerciseWindowClass(c.kind)).empty());
+    if (c.doAll && c.kind == Kind::Meaning) {
+        // The pinyin exercise comes next; the audit waits for the end.
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
+        EXPECT_EQ(windows("OnPronunMCWindow").size(), 1u);
     } else {
+        // Alone: the closing audits. In the sequence the pinyin exercise is the
+        // last of this build, so the sequence ends with the audit.
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> DONE "), 1);
-        // The audit refreshes the main screen, and so does the closing.
-        EXPECT_EQ(countLines(closed, "host refreshMainScreen"), 2);
-        EXPECT_EQ(closed.back(), "host setOpenExercise -1");
-        EXPECT_EQ(countLines(closed, "host runExerciseSequence"), 0);
+    }
+    // Back on the main screen the menu works again; the character has
+    // passed, so the exercise has nothing left to ask.
+    if (!(c.doAll && c.kind == Kind::Meaning)) {
+        auto again = exec(std::string("menu Exercises ") + menuItem(c.kind));
+        EXPECT_EQ(countLines(again, "messagebox All Hanzi in the Learning List have been successfully answered in "
+                                    "this multiple choice exercise."),
+                  1);
+        exec("tapon OK");
     }
 }
 
@@ -333,8 +330,7 @@ TEST_F(ExerciseWindow, AutoprogressMovesOnAfterOneAndAHalfSecondsUnlessClosed) {
 
     pickRight(Kind::Meaning);
     EXPECT_TRUE(shows("Autoprogressing..."));
-    auto closed = exec("tapon Close\nwait 3000");
-    EXPECT_EQ(countLines(closed, "host setOpenExercise -1"), 1);
+    exec("tapon Close\nwait 3000");
     EXPECT_TRUE(windows("KANJIMC_Select").empty());
     EXPECT_FALSE(hasSound(exec("wait 3000")));
 }
@@ -453,16 +449,14 @@ TEST_F(ExerciseWindow, NothingLeftToAskShowsTheMessageAndClosesAtOnce) {
               1);
     auto closed = exec("tapon OK");
     EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
-    EXPECT_EQ(countLines(closed, "host setOpenExercise -1"), 1);
     EXPECT_TRUE(windows("KanjiMeaningMCWindow").empty());
 }
 
 TEST_F(ExerciseWindow, EmptyLearningListOpensNothing) {
     start({});
-    auto opened = exec("menu Exercises \"Meaning Multichoice\"\nmenu Exercises \"Pinyin Multichoice\"");
-    EXPECT_EQ(countLines(opened, "host setOpenExercise 0"), 0);
-    EXPECT_EQ(countLines(opened, "host setOpenExercise 1"), 0);
+    exec("menu Exercises \"Meaning Multichoice\"\nmenu Exercises \"Pinyin Multichoice\"\nmenu Exercises \"Do All Exercises\"");
     EXPECT_TRUE(windows("KanjiMeaningMCWindow").empty());
+    EXPECT_TRUE(windows("OnPronunMCWindow").empty());
 }
 
 }  // namespace
