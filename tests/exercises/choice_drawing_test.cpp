@@ -71,7 +71,7 @@ TEST_F(ChoiceDrawing, MeaningChoicesComeFromTheListByItsSize) {
             for (std::int32_t id : d) {
                 EXPECT_NE(id, 5);
                 EXPECT_GE(id, 1);
-                EXPECT_LE(id, 40);
+                EXPECT_LT(id, std::int32_t(fixture::characters().size()));
                 EXPECT_FALSE(fixture::character(id).meaning.empty()) << id;
             }
         }

@@ -18,6 +18,7 @@ constexpr std::int32_t kHaoFirst = 11;    // "hao1": may stand beside kGood
 constexpr std::int32_t kHaoFourth = 12;   // "hao4, hao2": never beside kGood
 constexpr std::int32_t kHaoWaste = 13;    // "hao4"
 constexpr std::int32_t kLong = 14;        // a meaning too long for its row
+constexpr std::int32_t kLongPinyin = 41;  // readings too long for their row
 constexpr std::int32_t kNoMeaning = 18;
 constexpr std::int32_t kNoPinyin = 19;
 
@@ -72,6 +73,7 @@ inline const std::vector<FixtureCharacter>& characters() {
         ch(u'花', u"flower", u"hua1"),
         ch(u'草', u"grass", u"cao3"),
         ch(u'門', u"door, gate", u"men2"),
+        ch(u'說', u"to speak, to say", u"shuo1, shui4, yue4, tuo1, shuo4"),
     };
     return table;
 }

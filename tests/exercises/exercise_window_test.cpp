@@ -248,7 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModeCase{Kind::Meaning, false, "Exercise Complete."},
                       ModeCase{Kind::Meaning, true, "Click 'Close' to progress to next exercise."},
                       ModeCase{Kind::Pinyin, false, "Exercise Complete."},
-                      ModeCase{Kind::Pinyin, true, "Click 'Close' to progress to next exercise."}));
+                      ModeCase{Kind::Pinyin, true, "Click 'Close' to progress to next exercise."}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) {
+        return std::string(info.param.kind == Kind::Meaning ? "Meaning" : "Pinyin") +
+               (info.param.doAll ? "DoAll" : "Alone");
+    });
 
 // --- Judging and scoring -----------------------------------------------------------
 
@@ -356,33 +360,49 @@ TEST_F(ExerciseWindow, AutoprogressTurnedOffWaitsForNextAndIsSavedForThisExercis
 
 // --- The answer area: arrows, notes, drags ---------------------------------------
 
-TEST_F(ExerciseWindow, LongMeaningIsShortenedAndItsNoteShowsTheWholeText) {
-    start({fixture::kLong});
-    exec("menu Exercises \"Meaning Multichoice\"");
-    int row = rightRow(Kind::Meaning);
+struct LongTextCase {
+    Kind kind;
+    std::int32_t id;
+    const char* noteClass;
+};
+
+class LongText : public ExerciseWindow, public ::testing::WithParamInterface<LongTextCase> {};
+
+TEST_P(LongText, IsShortenedAndItsNoteShowsTheWholeText) {
+    const LongTextCase& c = GetParam();
+    start({c.id});
+    exec(std::string("menu Exercises ") + menuItem(c.kind));
+    int row = rightRow(c.kind);
     ASSERT_GE(row, 0);
-    std::string shown = rows(Kind::Meaning)[std::size_t(row)];
+    std::string shown = rows(c.kind)[std::size_t(row)];
     EXPECT_EQ(shown.substr(shown.size() - 2), "..");
     // Every other row is short and whole.
     for (int r = 0; r < 5; ++r) {
         if (r != row) {
-            EXPECT_EQ(rows(Kind::Meaning)[std::size_t(r)].find(".."), std::string::npos);
+            EXPECT_EQ(rows(c.kind)[std::size_t(r)].find(".."), std::string::npos);
         }
     }
 
-    auto arrow = exec("tap " + at(Kind::Meaning, 195, 18 * row + 11));
+    auto arrow = exec("tap " + at(c.kind, 195, 18 * row + 11));
     EXPECT_FALSE(hasSound(arrow));
-    ASSERT_EQ(windows("KanjiMeaningMC_PopupWindow").size(), 1u);
-    exec("expect \"long, length, chief, senior, to grow, elder brother\"\nexpect \"Full meaning of selected choice:\"");
+    ASSERT_EQ(windows(c.noteClass).size(), 1u);
+    exec("expect \"" + toUtf8(choiceText(c.kind, c.id)) + "\"\nexpect \"Full meaning of selected choice:\"");
 
     // A tap on the note closes it; its lift on the row below picks nothing.
-    auto closing = exec("tap " + at(Kind::Meaning, 100, 18 * row + 9));
+    auto closing = exec("tap " + at(c.kind, 100, 18 * row + 9));
     EXPECT_FALSE(hasSound(closing));
-    EXPECT_TRUE(windows("KanjiMeaningMC_PopupWindow").empty());
+    EXPECT_TRUE(windows(c.noteClass).empty());
     EXPECT_TRUE(shows("Select the matching meaning..."));
     // The next tap picks as usual.
-    EXPECT_EQ(countLines(pickRight(Kind::Meaning), "sound 1"), 1);
+    EXPECT_EQ(countLines(pickRight(c.kind), "sound 1"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LongText,
+                         ::testing::Values(LongTextCase{Kind::Meaning, fixture::kLong, "KanjiMeaningMC_PopupWindow"},
+                                           LongTextCase{Kind::Pinyin, fixture::kLongPinyin, "OnPronunMC_PopupWindow"}),
+                         [](const ::testing::TestParamInfo<LongTextCase>& info) {
+                             return std::string(info.param.kind == Kind::Meaning ? "Meaning" : "Pinyin");
+                         });
 
 TEST_F(ExerciseWindow, DraggingOffTheRowsCancelsThePick) {
     start({5, 6, 7});
