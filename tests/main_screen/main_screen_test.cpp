@@ -350,12 +350,14 @@ TEST(MainScreen, HelpOpensTheHelpDocument) {
     EXPECT_NE(run.out.find("open " + dir.path + "help/help.htm\n"), std::string::npos) << run.out;
 }
 
-// While this build has no exercise windows, "Do Exercises" steps over all
-// five and runs the audit at once; with an empty Learning List it does nothing.
+// "Do Exercises" runs the exercises this build has (Close on each moves on),
+// steps over the others and ends with the audit; with an empty Learning List
+// it does nothing.
 TEST(MainScreen, DoExercisesRunsTheAuditOncePerPress) {
     ProgramDirectory dir;
     dir.writeScores({{2, {1, 1, 1, 1, 1}}});
-    ProgramRun run = dir.run("tapon Do Exercises\ntapon Do Exercises\ntree t.json\n");
+    ProgramRun run = dir.run(
+        "tapon Do Exercises\ntapon Close\ntapon Close\ntapon Do Exercises\ntapon Close\ntapon Close\ntree t.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::size_t audits = 0;
     for (std::size_t at = run.out.find("debug AuditLearningList >>> DONE"); at != std::string::npos;
