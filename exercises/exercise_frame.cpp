@@ -53,10 +53,26 @@ void onCloseButton() {
     if (gActive) closeExercise(*gActive);
 }
 
+void destroyControls(ExerciseFrame& frame);
+
+// The main window went away with the exercise still open (the program ends):
+// the parts are freed, nothing is saved or audited.
+void abandonExercise(ExerciseFrame& frame) {
+    killTimer(frame.feedbackWindow, autoprogressTimerId(frame));
+    frame.window = Window::None;  // being destroyed already
+    destroyControls(frame);
+    frame.questionSet.clear();
+    if (gActive == &frame) gActive = nullptr;
+}
+
 // The exercise window: the ruled background and the heading.
 std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    if (msg != Msg::Paint) return defaultWindowProc(window, msg, a, b);
     auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+    if (msg == Msg::Destroy && frame && frame->window == window) {
+        abandonExercise(*frame);
+        return 0;
+    }
+    if (msg != Msg::Paint) return defaultWindowProc(window, msg, a, b);
     PaintInfo paint = beginPaint(window);
     // Stripes start on even rows, so a partial repaint lines up with the rest.
     int top = paint.area.top - (paint.area.top & 1);
@@ -169,8 +185,10 @@ void destroyControls(ExerciseFrame& frame) {
         delete frame.counter;
         frame.counter = nullptr;
     }
-    destroyWindow(frame.window);  // takes the answer area and the feedback line with it
+    // The window takes the answer area and the feedback line with it.
+    Window window = frame.window;
     frame.window = frame.answerArea = frame.feedbackWindow = Window::None;
+    destroyWindow(window);
     deleteSurface(frame.answerSurface);
     deleteSurface(frame.feedbackSurface);
     frame.answerSurface = frame.feedbackSurface = nullptr;
@@ -230,6 +248,8 @@ void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
     frame.questionCount = int(frame.questionSet.size());
     if (frame.questionCount == 0) {
         showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+        // The program may have ended while the box waited.
+        if (frame.window == Window::None) return;
         closeExercise(frame);
         return;
     }
