@@ -354,22 +354,54 @@ TEST(MainScreen, HelpOpensTheHelpDocument) {
 // five and runs the audit at once; with an empty Learning List it does nothing.
 TEST(MainScreen, DoExercisesRunsTheAuditOncePerPress) {
     ProgramDirectory dir;
-    dir.writeScores({{2, {1, 1, 1, 1, 1}}});
-    ProgramRun run = dir.run("tapon Do Exercises\ntapon Do Exercises\ntree t.json\n");
+    dir.writeScores({{7, {1, 1, 1, 1, 1}}});
+    ProgramRun run = dir.run("tapon " + hanziUtf8(7) + "\ntapon Do Exercises\ntapon Do Exercises\ntree t.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::size_t audits = 0;
     for (std::size_t at = run.out.find("debug AuditLearningList >>> DONE"); at != std::string::npos;
          at = run.out.find("debug AuditLearningList >>> DONE", at + 1))
         ++audits;
     EXPECT_EQ(audits, 2u) << run.out;
-    // The first audit took id 2 off and appended id 11.
-    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    // The first audit took the shown id 7 off and appended id 11.
+    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11}));
     EXPECT_EQ(completedCount(dir), 1);
-    EXPECT_EQ(textsOf(statisticsPanel(dir.tree("t.json")))[2], "1 words");
+    json tree = dir.tree("t.json");
+    EXPECT_EQ(textsOf(statisticsPanel(tree))[2], "1 words");
+    EXPECT_EQ(listRows(tree), hanziRows({5, 6, 8, 9, 10, 11}));
+    // The removed row was the shown one: the pane is empty and the row
+    // commands wait for a new tap.
+    EXPECT_EQ(textsOf(detailPane(tree)).size(), 3u);
+    EXPECT_EQ(captionColour(tree, "Remove Word"), kDisabledCaption);
+    EXPECT_EQ(captionColour(tree, "Zero Score"), kDisabledCaption);
 
     ProgramDirectory empty;
     empty.writeLearningList({});
     run = empty.run("tapon Do Exercises\nmenu Exercises \"Do All Exercises\"\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("AuditLearningList"), std::string::npos) << run.out;
+}
+
+TEST(MainScreen, RemoveWordClosedWithTheTitleBarRemovesNothing) {
+    ProgramDirectory dir;
+    // Where the question box stands: a first run ends while it waits.
+    ProgramRun first = dir.run(kSelectTwoRows + "tapon Remove Word\ntree box.json\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::vector<json> boxes = windowsOfClass(dir.tree("box.json"), "MyMessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    int left = boxes[0]["rect"][0].get<int>();
+    int top = boxes[0]["rect"][1].get<int>();
+    int width = boxes[0]["rect"][2].get<int>();
+    // The close button of its title bar: (width - 25, 4) to (width - 6, 18).
+    std::string closeTap = "tap " + std::to_string(left + width - 15) + " " + std::to_string(top + 10) + "\n";
+
+    ProgramRun run = dir.run(kSelectTwoRows + "tapon Remove Word\n" + closeTap + "tree t.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "MyMessageBox").size(), 0u);
+    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(dir.scoresOf(5), std::vector<std::int32_t>(20, 0));
+    json tree = dir.tree("t.json");
+    // The pane keeps its character; only the buttons are disabled.
+    EXPECT_EQ(textsOf(detailPane(tree))[1], "le5, liao3");
+    EXPECT_EQ(captionColour(tree, "Remove Word"), kDisabledCaption);
+    EXPECT_EQ(captionColour(tree, "Zero Score"), kDisabledCaption);
 }
