@@ -395,7 +395,8 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             stylusUp(*l);
             return 0;
         case Msg::CaptureChanged:
-            if (windowFromValue(b) != window && l->press == Press::ScrollBar) endPress(*l);
+            // Another window took the stylus: the press ends without a tap.
+            if (windowFromValue(b) != window && l->press != Press::None) endPress(*l);
             return 0;
         case Msg::Timer:
             if (a == std::intptr_t(kRepeatTimer)) {

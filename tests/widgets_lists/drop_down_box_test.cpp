@@ -182,6 +182,65 @@ TEST_F(DropDownBoxTest, NoChoiceOrNoItemsShowAnEmptyBox) {
     EXPECT_EQ(selection(empty), 0);
 }
 
+TEST_F(DropDownBoxTest, FaceAndListPixels) {
+    DropDownBox& box = make(20, 20, 1);
+    Point p = inBox(box);
+    down(p.x, p.y);
+    Point item = onItem(box, 3);
+    move(item.x, item.y);
+    // The face: white, outlined 0xC0C0C0, arrow frame 1 (active) at (width - 17, 2).
+    Point face = onScreen(box.window, 0, 0);
+    EXPECT_EQ(screenPixel(face.x + 27, face.y + 10), 0xC0C0C0u);
+    EXPECT_EQ(screenPixel(face.x + 1, face.y + 20), 0xFFFFFFu);
+    LibraryBitmap arrows;
+    ASSERT_TRUE(loadLibraryBitmap(skins, 7200, arrows));
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(screenPixel(face.x + 11 + x, face.y + 2 + y), arrows.pixels[y * arrows.width + 16 + x] & 0xFFFFFF)
+                << x << "," << y;
+    // The list: outlined 0x0000C0; the hot row (2, 47, 26, 62) navy inside a 0x0000C0 outline.
+    Point list = onScreen(box.popup, 0, 0);
+    EXPECT_EQ(screenPixel(list.x, list.y + 40), 0x0000C0u);
+    EXPECT_EQ(screenPixel(list.x + 27, list.y + 78), 0x0000C0u);
+    EXPECT_EQ(screenPixel(list.x + 1, list.y + 50), 0xFFFFFFu);
+    EXPECT_EQ(screenPixel(list.x + 2, list.y + 47), 0x0000C0u);
+    EXPECT_EQ(screenPixel(list.x + 25, list.y + 61), 0x0000C0u);
+    EXPECT_EQ(screenPixel(list.x + 24, list.y + 48), 0x000080u);
+    EXPECT_EQ(screenPixel(list.x + 25, list.y + 62), 0xFFFFFFu);
+    std::vector<ShownText> texts = shownTexts(box.popup);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3].text, u"4");
+    EXPECT_EQ(texts[3].color, 0xFFFFFFu);
+    EXPECT_EQ(texts[3].rect.left, 3);
+    EXPECT_EQ(texts[3].rect.top, 47);
+    EXPECT_EQ(texts[1].color, 0x000080u);
+    up(item.x, item.y);
+}
+
+TEST_F(DropDownBoxTest, TheListOpensInFrontOfTheWindowHoldingTheBox) {
+    // The tones exercise: a pop-up window over the main window holds the boxes.
+    Window exercise = createWindow("WidgetTestHost", u"", StylePopup | StyleVisible, 0, 26, 240, 268, host);
+    auto* box = new DropDownBox;
+    boxes.push_back(box);
+    create(*box, exercise, 60, 100, 28, 22, onPick, 0, 0);
+    for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
+    pump();
+    Point p = inBox(*box);
+    down(p.x, p.y);
+    ASSERT_NE(box->popup, Window::None);
+    EXPECT_EQ(ownerWindow(box->popup), host);
+    Point item = onItem(*box, 4);
+    EXPECT_EQ(windowFromPoint(item), box->popup);
+    move(item.x, item.y);
+    up(item.x, item.y);
+    EXPECT_EQ(selection(*box), 4);
+    // The exercise closes with its boxes.
+    destroy(*box);
+    boxes.pop_back();
+    delete box;
+    destroyWindow(exercise);
+}
+
 TEST_F(DropDownBoxTest, Golden) {
     DropDownBox& normal = make(10, 10);
     DropDownBox& hot = make(50, 10, 2);

@@ -67,7 +67,9 @@ TEST_F(TextListTest, TapOnARowSelectsItAndTellsTheOwner) {
     EXPECT_EQ(gHeard[0].item, 1);
     EXPECT_EQ(gHeard[0].text, u"二");
     EXPECT_EQ(selection(list), 1);
-    EXPECT_EQ(selected(), std::vector<std::int32_t>{1});
+    std::vector<std::int32_t> items{7, 7, 7};
+    EXPECT_EQ(selectedItems(list, items), 1);
+    EXPECT_EQ(items, std::vector<std::int32_t>{1});
     EXPECT_EQ(hasMultipleSelection(list), 0);
 }
 
@@ -236,6 +238,23 @@ TEST_F(TextListTest, ClearEmptiesTheListButKeepsTheColours) {
     pump();
     paintPendingWindows();
     EXPECT_EQ(shownColours(), std::vector<Color>{0x00A000});
+}
+
+TEST_F(TextListTest, FramePixels) {
+    // The frame at (8, 8) of the host, 55 x 177: striped corners, a white
+    // rounded frame outlined in 0xC0C0C0, the list control at (5, 6).
+    Point frame = onScreen(list.frame, 0, 0);
+    auto at = [&](int x, int y) { return screenPixel(frame.x + x, frame.y + y); };
+    EXPECT_EQ(at(0, 0), 0xDCDCDCu);      // a stripe outside the rounded corner
+    EXPECT_EQ(at(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(at(54, 176), 0xDCDCDCu);   // the bottom squares start at height - 15: rows 162, 164, ...
+    EXPECT_EQ(at(54, 175), 0xFFFFFFu);
+    EXPECT_EQ(at(27, 0), 0xC0C0C0u);     // the outline along the top
+    EXPECT_EQ(at(0, 88), 0xC0C0C0u);
+    EXPECT_EQ(at(54, 88), 0xC0C0C0u);
+    EXPECT_EQ(at(27, 176), 0xC0C0C0u);
+    EXPECT_EQ(at(27, 1), 0xFFFFFFu);
+    EXPECT_EQ(rectsEqual(windowRect(list.list), rectFromSize(frame.x + 5, frame.y + 6, 43, 165)), true);
 }
 
 TEST_F(TextListTest, Golden) {
