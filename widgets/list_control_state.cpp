@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "widgets/list_control_state.h"
+
+#include <algorithm>
 
 namespace list_control {
 
