@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "widgets/list_control_state.h"
 
 using namespace list_control;
@@ -37,6 +38,8 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             return 0;
         case Msg::StylusDown:
         case Msg::StylusDoubleTap:
+            // The keys held during the tap decide between a plain, a Ctrl- and a Shift-tap.
+            l->modifiers = heldModifiers();
             stylusDown(*l, unpackPoint(b), msg == Msg::StylusDoubleTap);
             return 0;
         case Msg::StylusMove:

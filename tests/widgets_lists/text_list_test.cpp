@@ -187,6 +187,24 @@ TEST_F(TextListTest, ModifierTapsAndShiftArrowsSelectSeveralRows) {
     EXPECT_EQ(gHeard.back().text, u"四");
 }
 
+// A desktop reports the keys held with each click, even when the list never
+// saw them go down (the focus was elsewhere when Ctrl was pressed).
+TEST_F(TextListTest, KeysHeldDuringATapComeWithTheTap) {
+    fill(6);
+    tapRow(1);
+    auto tapWith = [&](int index, int modifiers) {
+        Point p = row(index);
+        inputStylus(Msg::StylusDown, p, modifiers);
+        inputStylus(Msg::StylusUp, p, modifiers);
+        pump();
+    };
+    tapWith(3, ModControl);
+    tapWith(4, ModControl);
+    EXPECT_EQ(selected(), (std::vector<std::int32_t>{1, 3, 4}));
+    tapWith(2, 0);
+    EXPECT_EQ(selected(), std::vector<std::int32_t>{2});
+}
+
 TEST_F(TextListTest, ArrowKeysMoveTheSelectionAndReportOnLifting) {
     fill(8);
     // The last row added was scrolled into view: rows 2 to 7 are the whole ones shown.
