@@ -38,6 +38,7 @@ struct ScriptState {
     std::size_t next = 0;
     int stdinLineNumber = 0;
     void (*cleanup)() = nullptr;
+    void (*endHandler)(int) = nullptr;
     // A command that needs several turns of the program.
     enum class Pending { None, Wait, MenuItem } pending = Pending::None;
     std::int64_t waitUntil = 0;
@@ -49,6 +50,11 @@ struct ScriptState {
     std::fflush(stdout);
     std::fflush(stderr);
     if (gScript.cleanup) gScript.cleanup();
+    if (gScript.endHandler) {
+        void (*handler)(int) = gScript.endHandler;
+        gScript.open = false;
+        handler(code);
+    }
     // Nothing needs saving (every file is written when it changes), and an
     // animation thread may still be asleep: leave without unwinding.
     std::_Exit(code);
@@ -186,11 +192,16 @@ const std::map<std::string, int>& keyNames() {
         {"left", KeyLeft},     {"right", KeyRight},    {"tab", KeyTab},       {"escape", KeyEscape},
         {"esc", KeyEscape},    {"backspace", KeyBackspace}, {"delete", KeyDelete}, {"space", KeySpace},
         {"home", KeyHome},     {"end", KeyEnd},        {"pageup", KeyPageUp}, {"pagedown", KeyPageDown},
+        {"ctrl", KeyControl},  {"control", KeyControl}, {"shift", KeyShift},  {"alt", KeyAlt},
     };
     return names;
 }
 
-void pressKey(const std::string& name) {
+// A key press and release, or only one of them (`keydown Ctrl` holds Ctrl
+// for the taps that follow, `keyup Ctrl` lets go).
+enum class KeyStroke { Press, Down, Up };
+
+void pressKey(const std::string& name, KeyStroke stroke = KeyStroke::Press) {
     int modifiers = 0;
     std::string rest = name;
     while (true) {
@@ -212,8 +223,8 @@ void pressKey(const std::string& name) {
     else if (lower.size() >= 2 && lower[0] == 'f' && std::isdigit(static_cast<unsigned char>(lower[1])))
         key = KeyF1 + number(lower.substr(1)) - 1;
     else fail("unknown key \"" + rest + "\"");
-    inputKey(Msg::KeyDown, key, modifiers);
-    inputKey(Msg::KeyUp, key, modifiers);
+    if (stroke != KeyStroke::Up) inputKey(Msg::KeyDown, key, modifiers);
+    if (stroke != KeyStroke::Down) inputKey(Msg::KeyUp, key, modifiers);
 }
 
 // --- Probes -------------------------------------------------------------------------
@@ -327,9 +338,9 @@ bool runCommand(const Line& line) {
         tapAt(p);
         return true;
     }
-    if (name == "key") {
+    if (name == "key" || name == "keydown" || name == "keyup") {
         need(1);
-        pressKey(args[0]);
+        pressKey(args[0], name == "key" ? KeyStroke::Press : name == "keydown" ? KeyStroke::Down : KeyStroke::Up);
         return true;
     }
     if (name == "type") {
@@ -424,7 +435,9 @@ bool continuePending() {
 }  // namespace
 
 bool openScript(const std::string& path, std::string& error) {
+    void (*handler)(int) = gScript.endHandler;
     gScript = ScriptState{};
+    gScript.endHandler = handler;
     if (path == "-") {
         gScript.fromStdin = true;
         gScript.open = true;
@@ -443,6 +456,8 @@ bool openScript(const std::string& path, std::string& error) {
 }
 
 void setScriptCleanup(void (*cleanup)()) { gScript.cleanup = cleanup; }
+
+void setScriptEndHandler(void (*handler)(int exitCode)) { gScript.endHandler = handler; }
 
 void runScriptStep() {
     if (!gScript.open) return;

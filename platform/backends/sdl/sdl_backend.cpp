@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/backend.h"
@@ -147,13 +149,13 @@ void handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 gStylusDown = true;
-                inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y));
+                inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y), modifiersFromSdl(SDL_GetModState()));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && gStylusDown) {
                 gStylusDown = false;
-                inputStylus(Msg::StylusUp, screenPoint(e.button.x, e.button.y));
+                inputStylus(Msg::StylusUp, screenPoint(e.button.x, e.button.y), modifiersFromSdl(SDL_GetModState()));
             } else if (e.button.button == SDL_BUTTON_RIGHT) {
                 inputStylus(Msg::RightButtonUp, screenPoint(e.button.x, e.button.y));
             }
@@ -232,6 +234,13 @@ void report(std::string_view, std::string_view) {}
 
 void openDocument(const std::string& path) { spawnDocumentViewer(path); }
 
+// Every file was written when it changed: nothing is left to save.
+void programEnded(int exitCode) {
+    close();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 const Backend kSdl{
     .name = "sdl",
     .virtualClock = false,
@@ -245,6 +254,7 @@ const Backend kSdl{
     .raise = raise,
     .report = report,
     .openDocument = openDocument,
+    .programEnded = programEnded,
 };
 
 }  // namespace
