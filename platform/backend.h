@@ -33,6 +33,10 @@ struct Backend {
     void (*report)(std::string_view kind, std::string_view text) = nullptr;
     // Opens a document with the desktop's default viewer.
     void (*openDocument)(const std::string& path) = nullptr;
+    // The program quit and all its windows are gone, but a modal wait loop
+    // still sleeps (the desktop window was closed during a message box): end
+    // the process with the exit code. Does not return.
+    void (*programEnded)(int exitCode) = nullptr;
 };
 
 const Backend* sdlBackend();

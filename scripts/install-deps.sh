@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libbz2-dev
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils

@@ -84,31 +84,38 @@ RoundBox makeBox(int left, int top, int right, int bottom, double cornerW, doubl
 }
 
 // Paints the inside of `shape` within `bounds` row by row, choosing the pen
-// colour for pixels where `isOutline` holds and the brush elsewhere.
+// colour for pixels where `isOutline` holds and the brush elsewhere. Runs of
+// one colour are painted together.
 template <typename Inside, typename Outline>
 void paintShape(Surface* s, const Rect& bounds, Inside inside, Outline isOutline, const Pen& pen,
                 const Brush& brush) {
-    bool fill = brush.kind != BrushKind::Hollow;
-    bool forget = fill;
+    bool fill = brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
+    constexpr std::int64_t kNothing = -1;
     for (int y = bounds.top; y < bounds.bottom; ++y) {
-        for (int x = bounds.left; x < bounds.right; ++x) {
-            if (!inside(x, y)) continue;
-            if (pen.visible && isOutline(x, y)) {
-                paintSpan(s, y, x, x + 1, pen.color);
-            } else if (fill) {
-                Color c = brush.color;
-                if (brush.kind == BrushKind::Pattern) {
-                    if (!brush.pattern) continue;
-                    const Surface* p = brush.pattern;
-                    int px = ((x % p->width) + p->width) % p->width;
-                    int py = ((y % p->height) + p->height) % p->height;
-                    c = p->pixels[std::size_t(py) * p->width + px];
+        std::int64_t runColor = kNothing;
+        int runStart = bounds.left;
+        for (int x = bounds.left; x <= bounds.right; ++x) {
+            std::int64_t c = kNothing;
+            if (x < bounds.right && inside(x, y)) {
+                if (pen.visible && isOutline(x, y)) {
+                    c = pen.color;
+                } else if (fill) {
+                    c = brush.color;
+                    if (brush.kind == BrushKind::Pattern) {
+                        const Surface* p = brush.pattern;
+                        int px = ((x % p->width) + p->width) % p->width;
+                        int py = ((y % p->height) + p->height) % p->height;
+                        c = p->pixels[std::size_t(py) * p->width + px];
+                    }
                 }
-                paintSpan(s, y, x, x + 1, c);
             }
+            if (c == runColor) continue;
+            if (runColor != kNothing) paintSpan(s, y, runStart, x, Color(runColor));
+            runColor = c;
+            runStart = x;
         }
     }
-    if (forget) forgetRunsUnder(s, clipToBounds(s, bounds));
+    if (fill) forgetRunsUnder(s, clipToBounds(s, bounds));
 }
 
 // Outlines and fills a rounded box with the surface's pen and brush.

@@ -279,9 +279,9 @@ struct PairLock {
 };
 
 // Carries the source runs that the copied area touches to the target.
-void carryRuns(Surface* target, const Surface* source, const Rect& sourceArea, int dx, int dy,
+void carryRuns(Surface* target, const std::vector<TextRun>& sourceRuns, const Rect& sourceArea, int dx, int dy,
                const Rect& paintedBounds) {
-    for (const TextRun& run : source->runs) {
+    for (const TextRun& run : sourceRuns) {
         Rect r = rectIntersection(run.rect, sourceArea);
         if (rectIsEmpty(r)) continue;
         r = rectIntersection(rectOffset(r, dx, dy), paintedBounds);
@@ -306,9 +306,11 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
     Rect targetArea = rectOffset(sourceArea, dx, dy);
     // Copying a surface onto itself must read the old pixels.
     std::vector<std::uint32_t> copyOfSelf;
+    std::vector<TextRun> runsBefore;
     const std::uint32_t* from = source->pixels.data();
     if (source == target) {
         copyOfSelf = source->pixels;
+        runsBefore = source->runs;
         from = copyOfSelf.data();
     }
     Rect painted{};
@@ -328,14 +330,9 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
         if (op == RasterOp::Copy) forgetRunsUnder(target, r);
     }
     if (op == RasterOp::Copy && !rectIsEmpty(painted)) {
-        if (source == target) {
-            std::vector<TextRun> runs = source->runs;
-            Surface tmp;
-            tmp.runs = std::move(runs);
-            carryRuns(target, &tmp, sourceArea, dx, dy, painted);
-        } else {
-            carryRuns(target, source, sourceArea, dx, dy, painted);
-        }
+        // A copy within one surface reads the runs as they were before it.
+        const std::vector<TextRun>& sourceRuns = source == target ? runsBefore : source->runs;
+        carryRuns(target, sourceRuns, sourceArea, dx, dy, painted);
     }
     markChanged(target);
 }

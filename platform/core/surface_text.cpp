@@ -12,8 +12,7 @@ const text::Font* currentFont(const Surface* s) { return s->font ? s->font : sto
 
 // Draws one line and records it as a run. The caller holds the lock.
 void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& clip,
-              const std::shared_ptr<const std::u16string>& paragraph, int paragraphId,
-              std::vector<std::size_t>* paragraphRuns) {
+              const std::shared_ptr<const std::u16string>& paragraph, int paragraphId) {
     const text::Font* font = currentFont(s);
     Size extent = text::textExtent(font, line);
     Rect cell = rectFromSize(x, y, extent.cx, extent.cy);
@@ -39,6 +38,10 @@ void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& 
     std::erase_if(s->runs, [&](const TextRun& run) {
         return rectsEqual(run.rect, shown) && run.text == line;
     });
+    // A surface that keeps adding text without ever painting over it must
+    // not grow without bound: the oldest runs go first.
+    constexpr std::size_t kMostRuns = 4096;
+    if (s->runs.size() >= kMostRuns) s->runs.erase(s->runs.begin(), s->runs.begin() + kMostRuns / 4);
     TextRun run;
     run.rect = shown;
     run.text = std::u16string(line);
@@ -46,7 +49,6 @@ void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& 
     run.paragraph = paragraph;
     run.paragraphId = paragraphId;
     s->runs.push_back(std::move(run));
-    if (paragraphRuns) paragraphRuns->push_back(s->runs.size() - 1);
 }
 
 int nextParagraphId() {
@@ -81,7 +83,7 @@ std::vector<Line> hardLines(const text::Font* font, std::u16string_view t) {
 
 void textOut(Surface* s, int x, int y, std::u16string_view line) {
     std::lock_guard lock(s->mutex);
-    drawLine(s, x, y, line, s->clip, nullptr, 0, nullptr);
+    drawLine(s, x, y, line, s->clip, nullptr, 0);
     markChanged(s);
 }
 
@@ -122,7 +124,6 @@ int drawFormattedText(Surface* s, std::u16string_view t, Rect& rect, unsigned fo
     Region clip = (format & TextNoClip) ? s->clip : regionIntersectRect(s->clip, rect);
     auto paragraph = std::make_shared<const std::u16string>(t);
     int id = nextParagraphId();
-    std::vector<std::size_t> drawn;
     int y = rect.top;
     if ((format & TextSingleLine) && (format & TextVCenter)) y = rect.top + (rectHeight(rect) - lineHeight) / 2;
     for (const Line& l : lines) {
@@ -134,10 +135,10 @@ int drawFormattedText(Surface* s, std::u16string_view t, Rect& rect, unsigned fo
             std::replace(line.begin(), line.end(), u'\r', u' ');
             std::replace(line.begin(), line.end(), u'\n', u' ');
         }
-        drawLine(s, x, y, line, clip, paragraph, id, &drawn);
+        drawLine(s, x, y, line, clip, paragraph, id);
         y += lineHeight;
     }
-    // Runs may have moved while later lines erased earlier ones; count by id.
+    // A later line may have painted over an earlier one (opaque): count what is left.
     int count = int(std::count_if(s->runs.begin(), s->runs.end(),
                                   [&](const TextRun& r) { return r.paragraphId == id; }));
     for (TextRun& r : s->runs)

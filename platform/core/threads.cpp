@@ -3,6 +3,8 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -143,6 +145,8 @@ void sleepMs(int milliseconds) {
     if (!self) {
         // The user-interface thread (or a thread the platform did not start).
         if (window_system::isUiThread()) {
+            // A wait loop whose windows were all destroyed would wait forever.
+            if (quitRequested() && !window_system::programWindowsLeft()) window_system::endStrandedProgram();
             // What the program drew so far is shown while it waits.
             window_system::presentScreen();
             const Backend* backend = currentBackend();

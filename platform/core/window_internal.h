@@ -71,6 +71,10 @@ void closeMenuPopup();
 void requestRaise();
 // True when the message loop would deliver something without waiting.
 bool messageWaiting();
+// True while a window of the program (not the device screen's own) exists.
+bool programWindowsLeft();
+// Ends the process when the program quit but a modal loop still waits.
+[[noreturn]] void endStrandedProgram();
 // Composes the screen when anything changed since the last time; true then.
 bool composeIfChanged();
 // Composes the screen and hands it to the backend when it changed.

@@ -1,6 +1,8 @@
 // Windows: classes, creation and destruction, geometry, z-order, visibility,
 // focus, capture and the foreground window.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <mutex>
 #include <thread>
@@ -190,6 +192,22 @@ void applyPendingInvalidations() {
         pending.swap(gPending);
     }
     for (const PendingInvalidation& p : pending) invalidateRect(p.window, p.whole ? nullptr : &p.rect);
+}
+
+bool programWindowsLeft() {
+    for (Window w : gTopLevels) {
+        WindowData* d = find(w);
+        if (d && !d->internal && !d->destroying) return true;
+    }
+    return false;
+}
+
+void endStrandedProgram() {
+    const Backend* backend = currentBackend();
+    int code = quitCode();
+    if (backend && backend->programEnded) backend->programEnded(code);
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 void resetWindowSystem() {

@@ -84,7 +84,8 @@ const Backend* realClockBackend() {
                                  .setCursor = nullptr,
                                  .raise = nullptr,
                                  .report = nullptr,
-                                 .openDocument = nullptr};
+                                 .openDocument = nullptr,
+                                 .programEnded = nullptr};
     return &backend;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/inspect.h"
 #include "platform/resources.h"
+#include "platform/threads.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -332,4 +333,21 @@ TEST_F(WindowSystem, TouchingAWindowBringsItsTopLevelWindowForward) {
     EXPECT_EQ(activations[0].a, 0);
     EXPECT_EQ(activations[1].window, back);
     EXPECT_EQ(activations[1].a, 1);
+}
+
+TEST(StrandedModalLoop, EndsTheProcessWhenTheProgramQuitUnderIt) {
+    // A message box's wait loop still sleeping after the desktop window was
+    // closed: the main window (and the box with it) is gone and quit is pending.
+    static const Backend noBackend{};
+    EXPECT_EXIT(
+        {
+            startPlatform(&noBackend, Size{240, 320}, u"Stranded");
+            registerWindowClass(WindowClass{kRecordingClass, recordingProc, Cursor::Arrow, 0, false, 0});
+            Window main = createWindow(kRecordingClass, u"", StyleVisible, 0, 26, 240, 268);
+            destroyWindow(main);
+            postQuitMessage(3);
+            for (int i = 0; i < 3; ++i) sleepMs(10);
+            std::exit(99);
+        },
+        testing::ExitedWithCode(3), "");
 }

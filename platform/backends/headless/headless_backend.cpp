@@ -26,6 +26,7 @@ void setCursor(Cursor) {}
 void raise() {}
 void report(std::string_view kind, std::string_view text) { printScriptEvent(std::string(kind), std::string(text)); }
 void openDocument(const std::string&) {}
+void programEnded(int exitCode) { scriptProgramEnded(exitCode); }
 
 const Backend kHeadless{
     .name = "headless",
@@ -40,6 +41,7 @@ const Backend kHeadless{
     .raise = raise,
     .report = report,
     .openDocument = openDocument,
+    .programEnded = programEnded,
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ struct ScriptState {
     std::size_t next = 0;
     int stdinLineNumber = 0;
     void (*cleanup)() = nullptr;
+    void (*endHandler)(int) = nullptr;
     // A command that needs several turns of the program.
     enum class Pending { None, Wait, MenuItem } pending = Pending::None;
     std::int64_t waitUntil = 0;
@@ -49,6 +50,11 @@ struct ScriptState {
     std::fflush(stdout);
     std::fflush(stderr);
     if (gScript.cleanup) gScript.cleanup();
+    if (gScript.endHandler) {
+        void (*handler)(int) = gScript.endHandler;
+        gScript.open = false;
+        handler(code);
+    }
     // Nothing needs saving (every file is written when it changes), and an
     // animation thread may still be asleep: leave without unwinding.
     std::_Exit(code);
@@ -424,7 +430,9 @@ bool continuePending() {
 }  // namespace
 
 bool openScript(const std::string& path, std::string& error) {
+    void (*handler)(int) = gScript.endHandler;
     gScript = ScriptState{};
+    gScript.endHandler = handler;
     if (path == "-") {
         gScript.fromStdin = true;
         gScript.open = true;
@@ -443,6 +451,8 @@ bool openScript(const std::string& path, std::string& error) {
 }
 
 void setScriptCleanup(void (*cleanup)()) { gScript.cleanup = cleanup; }
+
+void setScriptEndHandler(void (*handler)(int exitCode)) { gScript.endHandler = handler; }
 
 void runScriptStep() {
     if (!gScript.open) return;

@@ -10,6 +10,9 @@
 bool openScript(const std::string& path, std::string& error);
 // Something to run when the run ends (removing the temporary program directory).
 void setScriptCleanup(void (*cleanup)());
+// How the run ends: by default the process exits with the code. Tests give a
+// handler that leaves by throwing; a handler that returns is followed by the exit.
+void setScriptEndHandler(void (*handler)(int exitCode));
 
 // Runs commands until one gives the program something to do (input, time)
 // or the script ends, which ends the process.

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "platform/backend.h"
@@ -232,6 +234,13 @@ void report(std::string_view, std::string_view) {}
 
 void openDocument(const std::string& path) { spawnDocumentViewer(path); }
 
+// Every file was written when it changed: nothing is left to save.
+void programEnded(int exitCode) {
+    close();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 const Backend kSdl{
     .name = "sdl",
     .virtualClock = false,
@@ -245,6 +254,7 @@ const Backend kSdl{
     .raise = raise,
     .report = report,
     .openDocument = openDocument,
+    .programEnded = programEnded,
 };
 
 }  // namespace
