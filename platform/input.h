@@ -9,7 +9,9 @@
 
 // kind: StylusDown, StylusMove, StylusUp or RightButtonUp; `screen` in device
 // screen coordinates.
-void inputStylus(Msg kind, Point screen);
+// `modifiers`: the KeyModifier flags held at that moment, or -1 when the
+// backend cannot tell (the held keys then stay as the key events left them).
+void inputStylus(Msg kind, Point screen, int modifiers = -1);
 // kind: KeyDown or KeyUp; key = Key code, modifiers = KeyModifier flags.
 // Goes to the focus window (or the foreground window when nothing has the focus).
 void inputKey(Msg kind, int key, int modifiers);
@@ -20,3 +22,6 @@ void inputChar(char16_t unit);
 void inputCloseRequest();
 // True when input is queued and not yet taken by the message loop.
 bool inputPending();
+// The KeyModifier flags held as of the input event being handled now: what a
+// stylus handler reads to tell a Ctrl-tap or a Shift-tap from a plain one.
+int heldModifiers();

@@ -246,6 +246,10 @@ void runExerciseSequence() {
     }
     if (gSequenceStep == ExerciseGridSearch) {
         gSequenceStep = -1;
+        // The last exercise of the sequence gives the menus back when it
+        // closes; when it was stepped over, the exercise that closed last
+        // left them grayed.
+        if (gOpenExercise != ExerciseNone) setOpenExercise(ExerciseNone);
         llist::AuditLearningList();
     }
 }

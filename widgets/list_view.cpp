@@ -162,14 +162,18 @@ void createListView(ListView& view, const char* className, Window owner, int x, 
     view.frame = createWindow(className, u"", StyleChild, x, y, width, height, owner, id);
     view.list = createListControl(view.frame, 5, 6, width - 12, height - 12, id,
                                   ListStyleMultipleSelection | ListStyleNoRedraw);
+    view.font = createHanziListFont(characterHeight);
+    setListFont(view.list, view.font);
+}
+
+text::Font* createHanziListFont(int characterHeight) {
     text::FontDescription font;
     font.face = "MingLiU";
     font.height = characterHeight;
     font.weight = 700;
     font.charset = text::Big5Charset;
     font.antialiased = true;
-    view.font = text::createFont(font);
-    setListFont(view.list, view.font);
+    return text::createFont(font);
 }
 
 void beginAddingRow(ListView& view) {

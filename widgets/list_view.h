@@ -78,6 +78,8 @@ void destroy(ListView& view);
 // `characterHeight` pixels; the caller adds the columns and shows the frame.
 void createListView(ListView& view, const char* className, Window owner, int x, int y, int width, int height,
                     ListAction action, int characterHeight);
+// Bold "MingLiU" for hanzi, Traditional Chinese (Big5) character set, antialiased.
+text::Font* createHanziListFont(int characterHeight);
 // Adding a row: with redraw-on-add set, drawing is suspended around the
 // change and the list repainted at once afterwards.
 void beginAddingRow(ListView& view);

@@ -228,7 +228,7 @@ void linkFocus(MessageBoxState& state) {
     }
 }
 
-void open(MessageBoxState& state, Window parent, std::u16string_view text, int kind) {
+void openBox(MessageBoxState& state, Window parent, std::u16string_view text, int kind) {
     playSound(kOpenSound);
     reportProgramEvent("messagebox", toUtf8(text));
     state.parent = parent;
@@ -280,7 +280,7 @@ void waitForAnswer(MessageBoxState& state) {
     }
 }
 
-void close(MessageBoxState& state) {
+void closeBox(MessageBoxState& state) {
     gOpenBoxes.erase(std::find(gOpenBoxes.begin(), gOpenBoxes.end(), &state));
     // A parent that another waiting box disabled stays disabled for it.
     if (!parentUsedByAnotherBox(state)) enableWindow(state.parent, true);
@@ -310,12 +310,10 @@ void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary) { gPicture
 int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot) {
     if (suppressionSlot != -1 && settings::getSetting(suppressionSlot) == 1) return MessageBoxYes;
     MessageBoxState state;
-    open(state, parent, text, kind);
+    openBox(state, parent, text, kind);
     waitForAnswer(state);
-    close(state);
+    closeBox(state);
     if (state.ticked == 0) return state.answer;
     if (suppressionSlot != -1) settings::setSetting(suppressionSlot, 1);
     return state.answer + MessageBoxTicked;
 }
-
-int openMessageBoxCount() { return int(gOpenBoxes.size()); }

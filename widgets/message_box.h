@@ -42,6 +42,3 @@ void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary);
 // ticked. suppressionSlot -1 means none; when that settings slot holds 1 the
 // box is not shown and 2 is returned at once, without a sound.
 int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot);
-
-// How many boxes are waiting for an answer now.
-int openMessageBoxCount();

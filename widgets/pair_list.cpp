@@ -1,5 +1,7 @@
 #include "widgets/pair_list.h"
 
+#include "widgets/drawing_helpers.h"
+
 namespace {
 
 constexpr int kCharacterHeight = 12;
@@ -18,19 +20,8 @@ void styleCell(const ListView& view, ListNotification& cell) {
 
 void makePairListFonts() {
     releasePairListFonts();
-    text::FontDescription column;
-    column.face = "MingLiU";
-    column.height = 12;
-    column.weight = 700;
-    column.charset = text::Big5Charset;
-    column.antialiased = true;
-    gColumnFont = text::createFont(column);
-    text::FontDescription meaning;
-    meaning.face = "Arial";
-    meaning.height = 11;
-    meaning.weight = 700;
-    meaning.antialiased = true;
-    gMeaningFont = text::createFont(meaning);
+    gColumnFont = createHanziListFont(kCharacterHeight);
+    gMeaningFont = createControlFont("Arial", 11, 700);
 }
 
 void releasePairListFonts() {

@@ -19,9 +19,24 @@ struct InputEvent {
     Msg kind = Msg::None;
     Point point;
     int key = 0;
-    int modifiers = 0;
+    int modifiers = 0;  // for stylus events -1 when the backend does not know them
 };
 std::deque<InputEvent> gInput;
+
+// Ctrl, Shift and Alt as the input taken so far left them, so that a tap can
+// be read together with the keys held during it.
+int gHeldModifiers = 0;
+
+void noteModifiers(const InputEvent& e) {
+    if (e.kind == Msg::KeyDown || e.kind == Msg::KeyUp) {
+        int bit = e.key == KeyControl ? ModControl : e.key == KeyShift ? ModShift : e.key == KeyAlt ? ModAlt : 0;
+        gHeldModifiers = e.modifiers;
+        if (e.kind == Msg::KeyDown) gHeldModifiers |= bit;
+        else gHeldModifiers &= ~bit;
+    } else if (e.kind != Msg::Char && e.kind != Msg::Close && e.modifiers >= 0) {
+        gHeldModifiers = e.modifiers;
+    }
+}
 
 struct Timer {
     Window window = Window::None;
@@ -165,6 +180,7 @@ bool takeMessage(Message& m, bool forGetMessage) {
     while (!gInput.empty()) {
         InputEvent e = gInput.front();
         gInput.pop_front();
+        noteModifiers(e);
         if (routeInput(e, m)) return true;
         std::lock_guard lock(gQueueMutex);
         if (!gPosted.empty()) {
@@ -305,11 +321,12 @@ bool killTimer(Window window, std::uintptr_t id) {
 
 std::int64_t currentTime() { return clock_detail::now(); }
 
-void inputStylus(Msg kind, Point screen) { gInput.push_back(InputEvent{kind, screen, 0, 0}); }
+void inputStylus(Msg kind, Point screen, int modifiers) { gInput.push_back(InputEvent{kind, screen, 0, modifiers}); }
 void inputKey(Msg kind, int key, int modifiers) { gInput.push_back(InputEvent{kind, Point{}, key, modifiers}); }
 void inputChar(char16_t unit) { gInput.push_back(InputEvent{Msg::Char, Point{}, int(unit), 0}); }
 void inputCloseRequest() { gInput.push_back(InputEvent{Msg::Close, Point{}, 0, 0}); }
 bool inputPending() { return !gInput.empty(); }
+int heldModifiers() { return gHeldModifiers; }
 
 namespace window_system {
 // True when the loop would deliver something without waiting.

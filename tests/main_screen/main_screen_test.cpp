@@ -350,28 +350,112 @@ TEST(MainScreen, HelpOpensTheHelpDocument) {
     EXPECT_NE(run.out.find("open " + dir.path + "help/help.htm\n"), std::string::npos) << run.out;
 }
 
-// "Do Exercises" runs the exercises this build has (Close on each moves on),
-// steps over the others and ends with the audit; with an empty Learning List
-// it does nothing.
-TEST(MainScreen, DoExercisesRunsTheAuditOncePerPress) {
+TEST(MainScreen, RemoveWordClosedWithTheTitleBarRemovesNothing) {
     ProgramDirectory dir;
-    dir.writeScores({{2, {1, 1, 1, 1, 1}}});
-    ProgramRun run = dir.run(
-        "tapon Do Exercises\ntapon Close\ntapon Close\ntapon Do Exercises\ntapon Close\ntapon Close\ntree t.json\n");
+    // Where the question box stands: a first run ends while it waits.
+    ProgramRun first = dir.run(kSelectTwoRows + "tapon Remove Word\ntree box.json\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::vector<json> boxes = windowsOfClass(dir.tree("box.json"), "MyMessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    int left = boxes[0]["rect"][0].get<int>();
+    int top = boxes[0]["rect"][1].get<int>();
+    int width = boxes[0]["rect"][2].get<int>();
+    // The close button of its title bar: (width - 25, 4) to (width - 6, 18).
+    std::string closeTap = "tap " + std::to_string(left + width - 15) + " " + std::to_string(top + 10) + "\n";
+
+    ProgramRun run = dir.run(kSelectTwoRows + "tapon Remove Word\n" + closeTap + "tree t.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::size_t audits = 0;
-    for (std::size_t at = run.out.find("debug AuditLearningList >>> DONE"); at != std::string::npos;
-         at = run.out.find("debug AuditLearningList >>> DONE", at + 1))
-        ++audits;
-    EXPECT_EQ(audits, 2u) << run.out;
-    // The first audit took id 2 off and appended id 11.
-    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "MyMessageBox").size(), 0u);
+    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(dir.scoresOf(5), std::vector<std::int32_t>(20, 0));
+    json tree = dir.tree("t.json");
+    // The pane keeps its character; only the buttons are disabled.
+    EXPECT_EQ(textsOf(detailPane(tree))[1], "le5, liao3");
+    EXPECT_EQ(captionColour(tree, "Remove Word"), kDisabledCaption);
+    EXPECT_EQ(captionColour(tree, "Zero Score"), kDisabledCaption);
+}
+
+namespace {
+
+// The exercise window in front, or "" when none is open.
+std::string frontExercise(const json& tree) {
+    for (const json& top : tree) {
+        std::string name = top.value("class", "");
+        if (name == "PenvMenuBar" || name == "PenvTitleBar" || name == "PenvestaMainWindow") continue;
+        return name;
+    }
+    return "";
+}
+
+// Runs "Do Exercises" on a running program and closes every exercise window
+// the sequence opens. Returns the windows in the order they opened and
+// counts the audits.
+std::vector<std::string> runSequence(InteractiveRun& run, const ProgramDirectory& dir, int& audits) {
+    std::vector<std::string> opened;
+    run.send("tapon Do Exercises\n");
+    for (int round = 0; round < 10; ++round) {
+        run.send("tree " + dir.file("seq.json") + "\necho settled\n");
+        for (std::string line = run.receiveLine(); !line.empty() && line != "settled\n"; line = run.receiveLine())
+            if (line.rfind("debug AuditLearningList >>> DONE", 0) == 0) ++audits;
+        std::string front = frontExercise(dir.tree("seq.json"));
+        if (front.empty()) break;
+        opened.push_back(front);
+        run.send("tapon Close\n");
+    }
+    return opened;
+}
+
+}  // namespace
+
+// Whatever exercise windows this build has: one press opens them in order,
+// each once, then runs the audit once; the next press starts from the first.
+TEST(MainScreen, DoExercisesOpensEachExerciseOnceThenAudits) {
+    ProgramDirectory dir;
+    InteractiveRun run("--dir " + dir.path);
+    int audits = 0;
+    std::vector<std::string> first = runSequence(run, dir, audits);
+    EXPECT_EQ(audits, 1);
+    std::vector<std::string> unique = first;
+    std::sort(unique.begin(), unique.end());
+    EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "an exercise opened twice";
+    EXPECT_LE(first.size(), 5u);
+
+    std::vector<std::string> second = runSequence(run, dir, audits);
+    EXPECT_EQ(audits, 2);
+    EXPECT_EQ(second, first);
+    run.send("quit\n");
+    EXPECT_EQ(run.finish(), 0);
+}
+
+// The audit at the end of the sequence takes the shown character off: the
+// pane empties and the row commands wait for a new tap. With an empty
+// Learning List "Do Exercises" does nothing.
+TEST(MainScreen, TheSequencesAuditRemovesTheShownRow) {
+    ProgramDirectory dir;
+    dir.writeScores({{7, {1, 1, 1, 1, 1}}});
+    {
+        InteractiveRun run("--dir " + dir.path);
+        run.send("tapon " + hanziUtf8(7) + "\n");
+        int audits = 0;
+        runSequence(run, dir, audits);
+        EXPECT_EQ(audits, 1);
+        run.send("tree " + dir.file("t.json") + "\nquit\n");
+        EXPECT_EQ(run.finish(), 0);
+    }
+    // Id 7 off, id 11 appended.
+    EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11}));
     EXPECT_EQ(completedCount(dir), 1);
-    EXPECT_EQ(textsOf(statisticsPanel(dir.tree("t.json")))[2], "1 words");
+    json tree = dir.tree("t.json");
+    EXPECT_EQ(textsOf(statisticsPanel(tree))[2], "1 words");
+    EXPECT_EQ(listRows(tree), hanziRows({5, 6, 8, 9, 10, 11}));
+    EXPECT_EQ(textsOf(detailPane(tree)).size(), 3u);
+    EXPECT_EQ(captionColour(tree, "Remove Word"), kDisabledCaption);
+    EXPECT_EQ(captionColour(tree, "Zero Score"), kDisabledCaption);
 
     ProgramDirectory empty;
     empty.writeLearningList({});
-    run = empty.run("tapon Do Exercises\nmenu Exercises \"Do All Exercises\"\n");
+    ProgramRun run = empty.run("tapon Do Exercises\nmenu Exercises \"Do All Exercises\"\ntree t.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.find("AuditLearningList"), std::string::npos) << run.out;
+    EXPECT_EQ(frontExercise(empty.tree("t.json")), "");
 }

@@ -101,6 +101,17 @@ TEST_F(MenuStates, TogglingAutoprogressChangesOnlyTheOpenExercisesSlot) {
     for (int slot = 16; slot <= 20; ++slot) EXPECT_EQ(settings::getSetting(slot), slot == 17 ? 0 : 1) << slot;
 }
 
+// An exercise opened by the sequence leaves the menus to the next one; when
+// the exercises after it are missing, the sequence's end gives them back.
+TEST_F(MenuStates, TheSequenceEndingAfterAStepOverGivesTheMenusBack) {
+    for (int type = 0; type < kExerciseCount; ++type)
+        if (exerciseEntry(type).open) GTEST_SKIP() << "this build has exercise windows";
+    setOpenExercise(ExercisePinyinChoice);
+    command(50000);
+    EXPECT_TRUE(isMenuItemEnabled(exercises(), 50000));
+    EXPECT_FALSE(isMenuItemEnabled(options(), kAutoprogress));
+}
+
 // The shown position starts at 0 with no character drawn, so the first
 // refresh (after an exercise or an audit) shows the character at position 0.
 TEST_F(MenuStates, TheFirstRefreshShowsTheCharacterAtPositionZero) {

@@ -53,7 +53,7 @@ TEST(ScriptDriver, ScreenSizeTreeAndProgramDirectory) {
     std::string dir = scratchDirectory();
     std::string programDir = dir + "program";
     std::system(("mkdir -p " + programDir).c_str());
-    // Both start-up questions (screen size, Chinese font) answered Yes.
+    // Both start-up questions (screen size, Chinese font) are answered Yes first.
     ProgramRun run = runScript("tapon Yes\ntapon Yes\nshot " + dir + "s.png\ntree " + dir + "t.json\n",
                                "--screen 320x240 --no-cjk-font --dir " + programDir);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/inspect.h"
-#include "widget_screen.h"
+#include "lists_fixture.h"
 #include "widgets/drop_down_box.h"
 
 namespace {
@@ -15,10 +15,10 @@ std::vector<Picked> gPicked;
 
 void onPick(int selected, int ownerValue) { gPicked.push_back(Picked{selected, ownerValue}); }
 
-class DropDownBoxTest : public WidgetScreen {
+class DropDownBoxTest : public ListsTest {
 protected:
     void SetUp() override {
-        WidgetScreen::SetUp();
+        ListsTest::SetUp();
         gPicked.clear();
     }
     void TearDown() override {
@@ -26,7 +26,7 @@ protected:
             destroy(*box);
             delete box;
         }
-        WidgetScreen::TearDown();
+        ListsTest::TearDown();
     }
     // As the tones exercise makes its boxes: 28 x 22, tones "1" to "5".
     DropDownBox& make(int x, int y, int selected = 0, int ownerValue = 0, int items = 5) {
@@ -153,15 +153,14 @@ TEST_F(DropDownBoxTest, ADisabledBoxIgnoresTheStylusAndIsPale) {
     tap(p.x, p.y);
     EXPECT_EQ(box.popup, Window::None);
     EXPECT_EQ(box.look, DropDownDisabledLook);
-    Point corner = onScreen(box.window, 0, 0);
-    EXPECT_EQ(screenPixel(corner.x, corner.y), 0xE6E6E6u);
+    EXPECT_EQ(windowPixel(box.window, 0, 0), 0xE6E6E6u);
     std::vector<ShownText> texts = shownTexts(box.window);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, u"3");
     EXPECT_EQ(texts[0].color, 0xE6E6E6u);
     setEnabled(box, 1);
     EXPECT_EQ(box.look, DropDownNormal);
-    EXPECT_EQ(screenPixel(corner.x, corner.y), 0xC0C0C0u);
+    EXPECT_EQ(windowPixel(box.window, 0, 0), 0xC0C0C0u);
 }
 
 TEST_F(DropDownBoxTest, NoChoiceOrNoItemsShowAnEmptyBox) {
@@ -182,6 +181,63 @@ TEST_F(DropDownBoxTest, NoChoiceOrNoItemsShowAnEmptyBox) {
     EXPECT_EQ(selection(empty), 0);
 }
 
+TEST_F(DropDownBoxTest, FaceAndListPixels) {
+    DropDownBox& box = make(20, 20, 1);
+    Point p = inBox(box);
+    down(p.x, p.y);
+    Point item = onItem(box, 3);
+    move(item.x, item.y);
+    // The face: white, outlined 0xC0C0C0, arrow frame 1 (active) at (width - 17, 2).
+    EXPECT_EQ(windowPixel(box.window, 27, 10), 0xC0C0C0u);
+    EXPECT_EQ(windowPixel(box.window, 1, 20), 0xFFFFFFu);
+    LibraryBitmap arrows;
+    ASSERT_TRUE(loadLibraryBitmap(skins(), 7200, arrows));
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(windowPixel(box.window, 11 + x, 2 + y), arrows.pixels[y * arrows.width + 16 + x] & 0xFFFFFF)
+                << x << "," << y;
+    // The list: outlined 0x0000C0; the hot row (2, 47, 26, 62) navy inside a 0x0000C0 outline.
+    EXPECT_EQ(windowPixel(box.popup, 0, 40), 0x0000C0u);
+    EXPECT_EQ(windowPixel(box.popup, 27, 78), 0x0000C0u);
+    EXPECT_EQ(windowPixel(box.popup, 1, 50), 0xFFFFFFu);
+    EXPECT_EQ(windowPixel(box.popup, 2, 47), 0x0000C0u);
+    EXPECT_EQ(windowPixel(box.popup, 25, 61), 0x0000C0u);
+    EXPECT_EQ(windowPixel(box.popup, 24, 48), 0x000080u);
+    EXPECT_EQ(windowPixel(box.popup, 25, 62), 0xFFFFFFu);
+    std::vector<ShownText> texts = shownTexts(box.popup);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3].text, u"4");
+    EXPECT_EQ(texts[3].color, 0xFFFFFFu);
+    EXPECT_EQ(texts[3].rect.left, 3);
+    EXPECT_EQ(texts[3].rect.top, 47);
+    EXPECT_EQ(texts[1].color, 0x000080u);
+    up(item.x, item.y);
+}
+
+TEST_F(DropDownBoxTest, TheListOpensInFrontOfTheWindowHoldingTheBox) {
+    // The tones exercise: a pop-up window over the main window holds the boxes.
+    Window exercise = createWindow("WidgetTestHost", u"", StylePopup | StyleVisible, 0, 26, 240, 268, host);
+    auto* box = new DropDownBox;
+    boxes.push_back(box);
+    create(*box, exercise, 60, 100, 28, 22, onPick, 0, 0);
+    for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
+    pump();
+    Point p = inBox(*box);
+    down(p.x, p.y);
+    ASSERT_NE(box->popup, Window::None);
+    EXPECT_EQ(ownerWindow(box->popup), host);
+    Point item = onItem(*box, 4);
+    EXPECT_EQ(windowFromPoint(item), box->popup);
+    move(item.x, item.y);
+    up(item.x, item.y);
+    EXPECT_EQ(selection(*box), 4);
+    // The exercise closes with its boxes.
+    destroy(*box);
+    boxes.pop_back();
+    delete box;
+    destroyWindow(exercise);
+}
+
 TEST_F(DropDownBoxTest, Golden) {
     DropDownBox& normal = make(10, 10);
     DropDownBox& hot = make(50, 10, 2);
@@ -191,17 +247,17 @@ TEST_F(DropDownBoxTest, Golden) {
     setEnabled(off, 0);
     Point p = inBox(hot);
     move(p.x, p.y);
-    expectGolden("drop_down_faces", Rect{0, 26, 170, 66});
+    expectHostMatchesGolden("drop_down_faces");
     (void)none;
     p = inBox(normal);
     down(p.x, p.y);
     Point item = onItem(normal, 2);
     move(item.x, item.y);
-    expectGolden("drop_down_open_down", Rect{0, 26, 170, 146});
+    expectHostMatchesGolden("drop_down_open_down");
     up(item.x, item.y);
     p = inBox(low);
     down(p.x, p.y);
-    expectGolden("drop_down_open_up", Rect{0, 160, 100, 294});
+    expectHostMatchesGolden("drop_down_open_up");
     up(p.x, p.y);
 }
 

@@ -1,5 +1,5 @@
 // The list control itself: scrolling by the scroll bar and the keys.
-#include "widget_screen.h"
+#include "lists_fixture.h"
 #include "widgets/list_control.h"
 
 namespace {
@@ -19,10 +19,10 @@ std::intptr_t parentProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
     return defaultWindowProc(window, msg, a, b);
 }
 
-class ListControlTest : public WidgetScreen {
+class ListControlTest : public ListsTest {
 protected:
     void SetUp() override {
-        WidgetScreen::SetUp();
+        ListsTest::SetUp();
         registerWindowClass(WindowClass{"ListParent", parentProc, Cursor::Arrow, 0, true, 0xFFFFFF});
         parent = createWindow("ListParent", u"", StyleChild | StyleVisible, 20, 20, 100, 120, host);
         // 100 pixels high, rows of 20: five rows a page.
@@ -103,7 +103,7 @@ TEST_F(ListControlTest, TapsReachTheParentAsNotifications) {
     tap(p.x, p.y);
     EXPECT_GT(gNotifications, 0);
     EXPECT_EQ(listItemState(list, 1), unsigned(ListItemSelected | ListItemFocused));
-    expectGolden("list_control", Rect{20, 46, 120, 146});
+    expectHostMatchesGolden("list_control");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/inspect.h"
-#include "widget_screen.h"
+#include "lists_fixture.h"
 #include "widgets/pair_list.h"
 
 namespace {
@@ -26,10 +26,10 @@ const Row kRows[] = {
     {u"四", u"four", 0},         {u"五", u"five", 2},        {u"六", u"six; a long meaning that does not fit", 0},
 };
 
-class PairListTest : public WidgetScreen {
+class PairListTest : public ListsTest {
 protected:
     void SetUp() override {
-        WidgetScreen::SetUp();
+        ListsTest::SetUp();
         gHeard.clear();
         // As the Add Word window makes its result list.
         create(list, host, 10, 94, 220, 63, onAction);
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         destroy(list);
-        WidgetScreen::TearDown();
+        ListsTest::TearDown();
     }
     void fill(int count) {
         setRedraw(list, 0);
@@ -108,17 +108,17 @@ TEST_F(PairListTest, ScrollsWithoutMovingToTheNewRow) {
 
 TEST_F(PairListTest, Golden) {
     fill(6);
-    expectGolden("pair_list_fresh", Rect{0, 110, 240, 200});
+    expectHostMatchesGolden("pair_list_fresh");
     Point p = row(0);
     tap(p.x, p.y);
     keyDown(KeyControl, ModControl);
     p = row(2);
     tap(p.x, p.y);
     keyUp(KeyControl, 0);
-    expectGolden("pair_list_focused", Rect{0, 110, 240, 200});
+    expectHostMatchesGolden("pair_list_focused");
     // The selection stays in sight without the focus.
     setFocus(host);
-    expectGolden("pair_list_unfocused", Rect{0, 110, 240, 200});
+    expectHostMatchesGolden("pair_list_unfocused");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/inspect.h"
-#include "widget_screen.h"
+#include "lists_fixture.h"
 #include "widgets/text_list.h"
 
 namespace {
@@ -19,10 +19,10 @@ void onAction(int item, const char16_t* text) { gHeard.push_back(Heard{item, tex
 
 const char16_t* const kHanzi[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
 
-class TextListTest : public WidgetScreen {
+class TextListTest : public ListsTest {
 protected:
     void SetUp() override {
-        WidgetScreen::SetUp();
+        ListsTest::SetUp();
         gHeard.clear();
         create(list, host, 8, 8, 55, 177, onAction);
         watchKeys(list);
@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         destroy(list);
-        WidgetScreen::TearDown();
+        ListsTest::TearDown();
     }
     void fill(int count) {
         for (int i = 0; i < count; ++i) addItem(list, kHanzi[i], 0);
@@ -67,7 +67,9 @@ TEST_F(TextListTest, TapOnARowSelectsItAndTellsTheOwner) {
     EXPECT_EQ(gHeard[0].item, 1);
     EXPECT_EQ(gHeard[0].text, u"二");
     EXPECT_EQ(selection(list), 1);
-    EXPECT_EQ(selected(), std::vector<std::int32_t>{1});
+    std::vector<std::int32_t> items{7, 7, 7};
+    EXPECT_EQ(selectedItems(list, items), 1);
+    EXPECT_EQ(items, std::vector<std::int32_t>{1});
     EXPECT_EQ(hasMultipleSelection(list), 0);
 }
 
@@ -185,6 +187,24 @@ TEST_F(TextListTest, ModifierTapsAndShiftArrowsSelectSeveralRows) {
     EXPECT_EQ(gHeard.back().text, u"四");
 }
 
+// A desktop reports the keys held with each click, even when the list never
+// saw them go down (the focus was elsewhere when Ctrl was pressed).
+TEST_F(TextListTest, KeysHeldDuringATapComeWithTheTap) {
+    fill(6);
+    tapRow(1);
+    auto tapWith = [&](int index, int modifiers) {
+        Point p = row(index);
+        inputStylus(Msg::StylusDown, p, modifiers);
+        inputStylus(Msg::StylusUp, p, modifiers);
+        pump();
+    };
+    tapWith(3, ModControl);
+    tapWith(4, ModControl);
+    EXPECT_EQ(selected(), (std::vector<std::int32_t>{1, 3, 4}));
+    tapWith(2, 0);
+    EXPECT_EQ(selected(), std::vector<std::int32_t>{2});
+}
+
 TEST_F(TextListTest, ArrowKeysMoveTheSelectionAndReportOnLifting) {
     fill(8);
     // The last row added was scrolled into view: rows 2 to 7 are the whole ones shown.
@@ -238,6 +258,23 @@ TEST_F(TextListTest, ClearEmptiesTheListButKeepsTheColours) {
     EXPECT_EQ(shownColours(), std::vector<Color>{0x00A000});
 }
 
+TEST_F(TextListTest, FramePixels) {
+    // The frame at (8, 8) of the host, 55 x 177: striped corners, a white
+    // rounded frame outlined in 0xC0C0C0, the list control at (5, 6).
+    auto at = [&](int x, int y) { return windowPixel(list.frame, x, y); };
+    EXPECT_EQ(at(0, 0), 0xDCDCDCu);      // a stripe outside the rounded corner
+    EXPECT_EQ(at(0, 1), 0xFFFFFFu);
+    EXPECT_EQ(at(54, 176), 0xDCDCDCu);   // the bottom squares start at height - 15: rows 162, 164, ...
+    EXPECT_EQ(at(54, 175), 0xFFFFFFu);
+    EXPECT_EQ(at(27, 0), 0xC0C0C0u);     // the outline along the top
+    EXPECT_EQ(at(0, 88), 0xC0C0C0u);
+    EXPECT_EQ(at(54, 88), 0xC0C0C0u);
+    EXPECT_EQ(at(27, 176), 0xC0C0C0u);
+    EXPECT_EQ(at(27, 1), 0xFFFFFFu);
+    Rect frame = windowRect(list.frame);
+    EXPECT_TRUE(rectsEqual(windowRect(list.list), rectFromSize(frame.left + 5, frame.top + 6, 43, 165)));
+}
+
 TEST_F(TextListTest, Golden) {
     TextList full;
     create(full, host, 70, 8, 55, 177, onAction);
@@ -246,7 +283,7 @@ TEST_F(TextListTest, Golden) {
     for (int i = 0; i < 10; ++i) addItem(full, kHanzi[i], i == 4 ? 1 : 0);
     fill(6);
     pump();
-    expectGolden("text_list_fresh", Rect{0, 26, 140, 220});
+    expectHostMatchesGolden("text_list_fresh");
     // The short list: a selected row without the focus; the long one: two
     // selected rows and the focus.
     tapRow(2);
@@ -256,7 +293,7 @@ TEST_F(TextListTest, Golden) {
     p = onScreen(full.list, 10, 80);
     tap(p.x, p.y);
     keyUp(KeyControl, 0);
-    expectGolden("text_list_selected", Rect{0, 26, 140, 220});
+    expectHostMatchesGolden("text_list_selected");
     destroy(full);
 }
 

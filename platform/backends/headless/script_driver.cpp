@@ -192,11 +192,16 @@ const std::map<std::string, int>& keyNames() {
         {"left", KeyLeft},     {"right", KeyRight},    {"tab", KeyTab},       {"escape", KeyEscape},
         {"esc", KeyEscape},    {"backspace", KeyBackspace}, {"delete", KeyDelete}, {"space", KeySpace},
         {"home", KeyHome},     {"end", KeyEnd},        {"pageup", KeyPageUp}, {"pagedown", KeyPageDown},
+        {"ctrl", KeyControl},  {"control", KeyControl}, {"shift", KeyShift},  {"alt", KeyAlt},
     };
     return names;
 }
 
-void pressKey(const std::string& name) {
+// A key press and release, or only one of them (`keydown Ctrl` holds Ctrl
+// for the taps that follow, `keyup Ctrl` lets go).
+enum class KeyStroke { Press, Down, Up };
+
+void pressKey(const std::string& name, KeyStroke stroke = KeyStroke::Press) {
     int modifiers = 0;
     std::string rest = name;
     while (true) {
@@ -218,8 +223,8 @@ void pressKey(const std::string& name) {
     else if (lower.size() >= 2 && lower[0] == 'f' && std::isdigit(static_cast<unsigned char>(lower[1])))
         key = KeyF1 + number(lower.substr(1)) - 1;
     else fail("unknown key \"" + rest + "\"");
-    inputKey(Msg::KeyDown, key, modifiers);
-    inputKey(Msg::KeyUp, key, modifiers);
+    if (stroke != KeyStroke::Up) inputKey(Msg::KeyDown, key, modifiers);
+    if (stroke != KeyStroke::Down) inputKey(Msg::KeyUp, key, modifiers);
 }
 
 // --- Probes -------------------------------------------------------------------------
@@ -333,9 +338,9 @@ bool runCommand(const Line& line) {
         tapAt(p);
         return true;
     }
-    if (name == "key") {
+    if (name == "key" || name == "keydown" || name == "keyup") {
         need(1);
-        pressKey(args[0]);
+        pressKey(args[0], name == "key" ? KeyStroke::Press : name == "keydown" ? KeyStroke::Down : KeyStroke::Up);
         return true;
     }
     if (name == "type") {

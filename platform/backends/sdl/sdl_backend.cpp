@@ -149,13 +149,13 @@ void handle(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 gStylusDown = true;
-                inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y));
+                inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y), modifiersFromSdl(SDL_GetModState()));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && gStylusDown) {
                 gStylusDown = false;
-                inputStylus(Msg::StylusUp, screenPoint(e.button.x, e.button.y));
+                inputStylus(Msg::StylusUp, screenPoint(e.button.x, e.button.y), modifiersFromSdl(SDL_GetModState()));
             } else if (e.button.button == SDL_BUTTON_RIGHT) {
                 inputStylus(Msg::RightButtonUp, screenPoint(e.button.x, e.button.y));
             }
