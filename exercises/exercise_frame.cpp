@@ -373,10 +373,9 @@ void closeExercise(ExerciseFrame& frame) {
         if (spec.extraSettingSlots[i] >= 0) settings::setSetting(spec.extraSettingSlots[i], frame.extraSettings[i]);
     if (gActive == &frame) gActive = nullptr;
     if (frame.doAll) {
-        // No exercise is open until the sequence opens the next one (which
-        // sets its own type); when the sequence ends here instead, the menus
-        // must not stay grayed.
-        setOpenExercise(ExerciseNone);
+        // The next exercise of the sequence sets the open exercise itself;
+        // the last one gives the menus back first.
+        if (spec.lastOfSequence) setOpenExercise(ExerciseNone);
         runExerciseSequence();
     } else {
         refreshMainScreen();

@@ -85,6 +85,9 @@ struct ExerciseSpec {
     bool disableNextOnAutoprogress = true;
     // Presenting a question enables Next (the grid search leaves it as it is).
     bool enableNextOnPresent = true;
+    // The last exercise of the sequence (the grid search) resets the open
+    // exercise before the sequence ends; the others leave that to the next.
+    bool lastOfSequence = false;
 
     // Hooks of the exercise (each may be null).
     void (*clearRunState)(ExerciseFrame& frame) = nullptr;      // opening, before the windows
