@@ -393,7 +393,15 @@ TEST_P(LongText, IsShortenedAndItsNoteShowsTheWholeText) {
     EXPECT_FALSE(hasSound(closing));
     EXPECT_TRUE(windows(c.noteClass).empty());
     EXPECT_TRUE(shows("Select the matching meaning..."));
-    // The next tap picks as usual.
+
+    // With the note open again, a tap on another row's bullet picks that row
+    // and closes the note.
+    exec("tap " + at(c.kind, 195, 18 * row + 11));
+    ASSERT_EQ(windows(c.noteClass).size(), 1u);
+    int other = (row + 1) % 5;
+    EXPECT_EQ(countLines(exec("tap " + at(c.kind, 8, 18 * other + 9)), "sound 0"), 1);
+    EXPECT_TRUE(windows(c.noteClass).empty());
+    EXPECT_TRUE(shows("Incorrect... try again."));
     EXPECT_EQ(countLines(pickRight(c.kind), "sound 1"), 1);
 }
 
@@ -410,7 +418,9 @@ TEST_F(ExerciseWindow, DraggingOffTheRowsCancelsThePick) {
     int right = rightRow(Kind::Meaning);
     EXPECT_FALSE(hasSound(exec("drag " + at(Kind::Meaning, 100, 18 * right + 9) + " " + at(Kind::Meaning, 100, 130))));
     EXPECT_TRUE(shows("Select the matching meaning..."));
-    // Lifting right of the rows picks nothing either, and leaves the buttons working.
+    // A tap right of the rows picks nothing; neither does a pick lifted
+    // there, which leaves the buttons working.
+    EXPECT_FALSE(hasSound(exec("tap " + at(Kind::Meaning, 205, 18 * right + 9))));
     EXPECT_FALSE(hasSound(exec("drag " + at(Kind::Meaning, 100, 18 * right + 9) + " " + at(Kind::Meaning, 205, 18 * right + 4))));
     auto next = exec("tapon Next");
     EXPECT_EQ(counter().second, "2");
