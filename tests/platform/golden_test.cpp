@@ -7,30 +7,13 @@
 #include <vector>
 
 #include "platform/png_image.h"
+#include "tests/support/golden_image.h"
 #include "run_program.h"
 
 namespace {
 
 void expectMatchesGolden(const std::string& shot, const std::string& name) {
-    std::vector<std::uint32_t> actual, expected;
-    int w = 0, h = 0, ew = 0, eh = 0;
-    ASSERT_TRUE(readPng(shot, actual, w, h)) << shot;
-    std::string golden = std::string(PENV_GOLDEN_DIR) + "/" + name + ".png";
-    std::string error = std::string(PENV_GOLDEN_DIR) + "/" + name + "_err.png";
-    if (!std::filesystem::exists(golden)) {
-        std::filesystem::create_directories(PENV_GOLDEN_DIR);
-        std::filesystem::copy_file(shot, golden);
-        std::printf("created golden image %s\n", golden.c_str());
-        return;
-    }
-    ASSERT_TRUE(readPng(golden, expected, ew, eh));
-    bool same = w == ew && h == eh && actual == expected;
-    if (same) {
-        std::filesystem::remove(error);
-        return;
-    }
-    std::filesystem::copy_file(shot, error, std::filesystem::copy_options::overwrite_existing);
-    ADD_FAILURE() << name << " differs from its golden image; see " << error;
+    ::expectMatchesGolden(shot, PENV_GOLDEN_DIR, name);
 }
 
 }  // namespace
