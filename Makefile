@@ -30,11 +30,12 @@ asan: deps
 	cmake --build build-asan -j $(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# ThreadSanitizer build and its tests.
+# ThreadSanitizer build of the tests that run code on several threads
+# (label "threads": window system and virtual clock, script driver, text, audio).
 tsan: deps
 	cmake -S . -B build-tsan $(CMAKE_GEN) -DPENV_SANITIZE=thread -DPENV_BENCH=OFF
-	cmake --build build-tsan -j $(JOBS)
-	ctest --test-dir build-tsan --output-on-failure -j $(JOBS)
+	cmake --build build-tsan -j $(JOBS) --target threaded_tests
+	ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -L threads
 
 # libFuzzer targets under ASan+UBSan, each run for FUZZ_SECONDS.
 fuzz: deps

@@ -3,7 +3,8 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l1 l2])
+# penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label])
+# (one label: the discovered tests take a single value)
 # One GoogleTest program; every TEST in it becomes its own CTest case.
 function(penv_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -13,6 +14,14 @@ function(penv_test name)
                                              PENV_APP_DIR="${PENV_APP_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES LABELS "${T_LABELS}")
+  # Tests labelled "threads" exercise code that runs on more than one thread;
+  # the ThreadSanitizer build builds and runs just these (`make tsan`).
+  if("threads" IN_LIST T_LABELS)
+    if(NOT TARGET threaded_tests)
+      add_custom_target(threaded_tests)
+    endif()
+    add_dependencies(threaded_tests ${name})
+  endif()
 endfunction()
 
 # penv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, run by `make bench`.
