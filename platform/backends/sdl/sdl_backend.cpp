@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/backend.h"
@@ -37,9 +38,28 @@ void applyFactor(int factor) {
     SDL_SetWindowSize(gWindow, gScreen.cx * gFactor, gScreen.cy * gFactor);
 }
 
+// Without a desktop SDL falls back to drivers that show nothing (or take over
+// the console); the program would then run unseen. Those are used only when
+// SDL_VIDEODRIVER asks for them.
+bool isDesktopDriver(const char* driver) {
+    if (!driver) return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return true;
+    return std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0 ||
+           std::strcmp(driver, "cocoa") == 0 || std::strcmp(driver, "windows") == 0;
+}
+
 bool open(Size screen, const std::string& desktopTitle) {
     gScreen = screen;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "penvesta: cannot open a window on the desktop: %s\n", SDL_GetError());
+        return false;
+    }
+    if (!isDesktopDriver(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "penvesta: no desktop to show the window on (is DISPLAY set?)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gFactor = defaultFactor();
     gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
