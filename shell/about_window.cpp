@@ -30,12 +30,7 @@ SkinButton* gClose = nullptr;
 // The text resource in units, its byte-order mark included.
 std::u16string_view gText;
 
-text::Font* makeArial(int height) {
-    text::FontDescription description;
-    description.face = "Arial";
-    description.height = height;
-    return text::createFont(description);
-}
+text::Font* makeArial(int height) { return createControlFont("Arial", height, 400); }
 
 void paintAbout(Window window) {
     PaintInfo paint = beginPaint(window);

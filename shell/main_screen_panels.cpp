@@ -42,13 +42,7 @@ int gShownPosition = 0;
 CharacterRecord gShownRecord{};
 std::int32_t gShownScores[kShownSlots] = {};
 
-text::Font* makeArial(int weight) {
-    text::FontDescription description;
-    description.face = "Arial";
-    description.height = 11;
-    description.weight = weight;
-    return text::createFont(description);
-}
+text::Font* makeArial(int weight) { return createControlFont("Arial", 11, weight); }
 
 // The hanzi of a character as a one-character row text (empty when the
 // database does not know it).
