@@ -13,6 +13,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/frame_box.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr int kVersionMinor = 1;
 constexpr int kVersionBuild = 458;
 
 Window gWindow = Window::None;
-FrameBox* gFrame = nullptr;
-SkinButton* gClose = nullptr;
+Owned<FrameBox> gFrame;
+Owned<SkinButton> gClose;
 // The text resource in units, its byte-order mark included.
 std::u16string_view gText;
 
@@ -83,10 +84,9 @@ void openAbout() {
                            mainWindow());
     int height = rectHeight(over);
     gText = loadTextResource("TEXT", kAboutTextResource);
-    gFrame = new FrameBox;
-    create(*gFrame, gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
-    gClose = new SkinButton;
-    create(*gClose, gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout, u"Close this window", -1, 0);
+    gFrame = createOwned<FrameBox>(gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
+    gClose = createOwned<SkinButton>(gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout,
+                                     u"Close this window", -1, 0);
     updateWindow(gWindow);
     showWindow(gWindow, true);
 }
@@ -94,12 +94,8 @@ void openAbout() {
 // The Close button's click action: the button's last act, so it may go here.
 void closeAbout() {
     if (gWindow == Window::None) return;
-    destroy(*gFrame);
-    delete gFrame;
-    gFrame = nullptr;
-    destroy(*gClose);
-    delete gClose;
-    gClose = nullptr;
+    gFrame.reset();
+    gClose.reset();
     destroyWindow(gWindow);
     gWindow = Window::None;
     gText = {};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr Color kDisabled = 0xE6E6E6;
 
 Surface* gArrows = nullptr;
 Window gMainWindow = Window::None;
-
-DropDownBox* boxOf(Window window) { return reinterpret_cast<DropDownBox*>(windowUserValue(window)); }
 
 int listHeight(const DropDownBox& box) { return box.items.count * kDropDownRowHeight + 4; }
 
@@ -101,7 +100,7 @@ void openList(DropDownBox& box) {
     if (y + height > workArea().bottom) y = boxRect.top - height + 1;
     Window owner = isWindow(gMainWindow) ? gMainWindow : box.parent;
     box.popup = createWindow(kListClass, u"", StylePopup | StyleNoActivate, x, y, box.width, height, owner, 0);
-    setWindowUserValue(box.popup, reinterpret_cast<std::intptr_t>(&box));
+    attachWidget(box.popup, box);
     bringWindowToTop(box.popup);
     setCapture(box.popup);
     showWindow(box.popup, true);
@@ -113,6 +112,7 @@ void closeList(DropDownBox& box) {
     if (captureWindow() == box.popup) releaseCapture();
     Window popup = box.popup;
     box.popup = Window::None;
+    detachWidget<DropDownBox>(popup);
     destroyWindow(popup);
     deleteSurface(box.popupSurface);
     box.popupSurface = nullptr;
@@ -154,8 +154,8 @@ void pick(DropDownBox& box) {
 }
 
 std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    DropDownBox* box = boxOf(window);
-    if (!box || box->popup != window) return defaultWindowProc(window, msg, a, b);
+    DropDownBox* box = widgetOf<DropDownBox>(window);
+    if (!box) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint: {
             PaintInfo paint = beginPaint(window);
@@ -177,7 +177,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 }
 
 std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    DropDownBox* box = boxOf(window);
+    DropDownBox* box = widgetOf<DropDownBox>(window);
     if (!box) return defaultWindowProc(window, msg, a, b);
     bool live = box->look != DropDownDisabledLook && box->enabled;
     switch (msg) {
@@ -254,7 +254,7 @@ void create(DropDownBox& box, Window parent, int x, int y, int width, int height
     selectFont(box.face, box.font);
     setBackgroundMode(box.face, BackgroundMode::Transparent);
     box.window = createWindow(kBoxClass, u"", StyleChild, x, y, width, height, parent, 0);
-    setWindowUserValue(box.window, reinterpret_cast<std::intptr_t>(&box));
+    attachWidget(box.window, box);
     invalidateWindow(box.window);
     updateWindow(box.window);
     showWindow(box.window, true);
@@ -276,8 +276,10 @@ int selection(const DropDownBox& box) { return box.selected; }
 
 void destroy(DropDownBox& box) {
     closeList(box);
-    destroyWindow(box.window);
+    Window window = box.window;
     box.window = Window::None;
+    detachWidget<DropDownBox>(window);
+    destroyWindow(window);
     selectFont(box.face, nullptr);
     deleteSurface(box.face);
     box.face = nullptr;

@@ -4,14 +4,12 @@
 // of window class "MyEdit". Every change of the text is reported to the
 // owner with the new length.
 //
-//   EditBox* search = new EditBox;
-//   create(*search, window, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchChanged);
+//   Owned<EditBox> search = createOwned<EditBox>(window, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchChanged);
 //   setReadLimit(*search, 100);
 //   takeFocus(*search);
 //   ...
 //   std::u16string text = getText(*search);
-//   destroy(*search);
-//   delete search;
+//   search.reset();
 #include <string>
 
 #include "platform/bitmap_library.h"
@@ -31,7 +29,7 @@ constexpr int kDefaultReadLimit = 256;
 
 struct EditBox {
     Window parent = Window::None;
-    Window frame = Window::None;  // "MyEdit", control identifier = the object
+    Window frame = Window::None;  // "MyEdit", holding the object (widgetOf)
     Window edit = Window::None;   // the text input at (1, 2) inside the frame
     int width = 0;
     int height = 0;

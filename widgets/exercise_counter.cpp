@@ -3,6 +3,7 @@
 #include <string>
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ void render(ExerciseCounter& c) {
 }
 
 std::intptr_t counterProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    const ExerciseCounter* counter = reinterpret_cast<const ExerciseCounter*>(windowId(window));
-    if (msg == Msg::Paint && counter && counter->window == window) {
+    const ExerciseCounter* counter = widgetOf<const ExerciseCounter>(window);
+    if (msg == Msg::Paint && counter) {
         PaintInfo paint = beginPaint(window);
         blit(paint.surface, 0, 0, counter->innerWidth, counter->innerHeight, counter->face, 0, 0);
         endPaint(window);
@@ -55,9 +56,9 @@ void create(ExerciseCounter& counter, Window parent, int x, int y, int width, in
     counter.innerHeight = height - 16;
     counter.face = createSurface(width, height);
     counter.window = createWindow(kCounterClass, u"", StyleChild, x + 6, y + 8, counter.innerWidth,
-                                  counter.innerHeight, parent, reinterpret_cast<std::intptr_t>(&counter));
-    counter.frame = new FrameBox;
-    create(*counter.frame, parent, x, y, width, height, nullptr);
+                                  counter.innerHeight, parent);
+    attachWidget(counter.window, counter);
+    counter.frame = createOwned<FrameBox>(parent, x, y, width, height, nullptr);
     render(counter);
     updateWindow(counter.window);
     showWindow(counter.window, true);
@@ -70,13 +71,10 @@ void setCurrent(ExerciseCounter& counter, int current) {
 }
 
 void destroy(ExerciseCounter& counter) {
-    if (counter.frame) {
-        destroy(*counter.frame);
-        delete counter.frame;
-        counter.frame = nullptr;
-    }
+    counter.frame.reset();
     Window window = counter.window;
     counter.window = Window::None;
+    detachWidget<ExerciseCounter>(window);
     destroyWindow(window);
     deleteSurface(counter.face);
     counter.face = nullptr;

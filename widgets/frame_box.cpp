@@ -1,6 +1,7 @@
 #include "widgets/frame_box.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ void paintFrame(const FrameBox& f) {
 }
 
 std::intptr_t frameBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    const FrameBox* frame = reinterpret_cast<const FrameBox*>(windowUserValue(window));
-    if (msg == Msg::Paint && frame && frame->window == window) {
+    const FrameBox* frame = widgetOf<const FrameBox>(window);
+    if (msg == Msg::Paint && frame) {
         paintFrame(*frame);
         return 0;
     }
@@ -82,7 +83,7 @@ void create(FrameBox& frame, Window parent, int x, int y, int width, int height,
     frame.width = width;
     frame.height = height + frame.titleOffset;
     frame.window = createWindow(kFrameBoxClass, u"", StyleChild, x, y, width, height, parent);
-    setWindowUserValue(frame.window, reinterpret_cast<std::intptr_t>(&frame));
+    attachWidget(frame.window, frame);
     if (frame.hasTitle) {
         text::Font* font = titleFont();
         frame.titleWidth = text::textExtent(font, frame.title).cx + 8;
@@ -98,6 +99,7 @@ void create(FrameBox& frame, Window parent, int x, int y, int width, int height,
 void destroy(FrameBox& frame) {
     Window window = frame.window;
     frame.window = Window::None;
+    detachWidget<FrameBox>(window);
     destroyWindow(window);
     frame.title.clear();
     frame.hasTitle = false;

@@ -3,12 +3,10 @@
 // white panel (window class "UnicodeDisplayClass"): the question of the
 // meaning, pinyin and tones exercises.
 //
-//   HanziDisplay* question = new HanziDisplay;
-//   create(*question, window, 10, 22, 220, 40, nullptr, 0, -7, 2);
+//   Owned<HanziDisplay> question = createOwned<HanziDisplay>(window, 10, 22, 220, 40, nullptr, 0, -7, 2);
 //   setText(*question, u"學");
 //   ...
-//   destroy(*question);
-//   delete question;
+//   question.reset();
 #include <string>
 #include <string_view>
 
@@ -29,7 +27,7 @@ struct HanziDisplay {
 void setUpHanziDisplayClass(Window mainWindow, const BitmapLibrary* skinLibrary);
 
 // `text` may be null (an empty panel). The object must stay where it is
-// until destroy: its window finds it by its address.
+// until destroy: its window holds on to it (widgetOf).
 void create(HanziDisplay& display, Window parent, int x, int y, int width, int height, const char16_t* text,
             int spare1, int spare2, int inset);
 void destroy(HanziDisplay& display);

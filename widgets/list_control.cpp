@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "widgets/list_control_state.h"
+#include "widgets/widget_handle.h"
 
 using namespace list_control;
 
@@ -11,9 +12,9 @@ namespace {
 
 std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     if (msg == Msg::Create) {
-        auto* l = static_cast<ListControl*>(reinterpret_cast<void*>(b));
+        auto* l = parameterPointer<ListControl>(b);
         l->window = window;
-        setWindowUserValue(window, reinterpret_cast<std::intptr_t>(l));
+        attachWidget(window, *l);
         adoptFontHeight(*l);
         return 0;
     }
@@ -21,7 +22,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     if (!l) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Destroy:
-            setWindowUserValue(window, 0);
+            detachWidget<ListControl>(window);
             delete l;
             return 0;
         case Msg::Paint:

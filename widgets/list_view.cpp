@@ -3,14 +3,19 @@
 #include "platform/surface.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/pair_list.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr Color kFirstColour = 0x000080;
 constexpr Color kFrameOutline = 0xC0C0C0;
 constexpr int kCorner = 20;
+constexpr std::intptr_t kListId = 1;  // the list control's identifier in its notifications
 
-ListView* viewOf(Window window) { return reinterpret_cast<ListView*>(windowId(window)); }
+// The frame holds the view; the list control inside it holds its own state,
+// so the list's messages reach the view through the frame.
+ListView* viewOf(Window frame) { return widgetOf<ListView>(frame); }
+ListView* viewOfList(Window list) { return viewOf(parentWindow(list)); }
 
 const char16_t* itemText(const ListView& view, int item, int column) {
     int index = item * view.textsPerItem + column;
@@ -75,7 +80,7 @@ std::intptr_t frameProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b
             return 0;
         }
         case Msg::Notify:
-            if (a == windowId(view->list) && b) return listNotified(*view, *reinterpret_cast<ListNotification*>(b));
+            if (a == kListId && b) return listNotified(*view, *parameterPointer<ListNotification>(b));
             return 0;
         default:
             return defaultWindowProc(window, msg, a, b);
@@ -112,7 +117,7 @@ void arrowKeyLifted(ListView& view, Window list) {
 }
 
 std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr_t b) {
-    ListView* view = viewOf(list);
+    ListView* view = viewOfList(list);
     if (!view) return defaultWindowProc(list, msg, a, b);
     WindowProc next = view->listProcedure;
     switch (msg) {
@@ -158,9 +163,9 @@ void createListView(ListView& view, const char* className, Window owner, int x, 
     view.redrawOnAdd = 1;
     view.keyWatching = false;
     view.focusLink = Window::None;
-    auto id = reinterpret_cast<std::intptr_t>(&view);
-    view.frame = createWindow(className, u"", StyleChild, x, y, width, height, owner, id);
-    view.list = createListControl(view.frame, 5, 6, width - 12, height - 12, id,
+    view.frame = createWindow(className, u"", StyleChild, x, y, width, height, owner);
+    attachWidget(view.frame, view);
+    view.list = createListControl(view.frame, 5, 6, width - 12, height - 12, kListId,
                                   ListStyleMultipleSelection | ListStyleNoRedraw);
     view.font = createHanziListFont(characterHeight);
     setListFont(view.list, view.font);
@@ -228,6 +233,7 @@ void destroy(ListView& view) {
     destroyWindow(view.list);
     text::deleteFont(view.font);
     view.font = nullptr;
+    detachWidget<ListView>(view.frame);
     destroyWindow(view.frame);
     view.list = view.frame = Window::None;
 }

@@ -5,8 +5,9 @@
 // texts, per-item colour indices and small colour table the view keeps, and
 // one ListAction callback for the owner.
 //
-// The owner allocates the object, keeps it in place while it lives (both
-// windows find it by its address), calls destroy and then frees it.
+// The owner holds the view in an Owned handle (widgets/widget_handle.h) or
+// keeps the object in place until destroy: its frame holds on to it, and the
+// list control reaches it through the frame.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "widgets/option_controls.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -82,19 +83,25 @@ void setUpControl(OptionControl& c, Window parent, const char16_t* caption, int 
     c.ownerValue = ownerValue;
 }
 
-void createControlWindow(OptionControl& c, const char* className, void* object) {
-    c.window = createWindow(className, u"", StyleChild, c.x, c.y, c.width, c.height, c.parent,
-                            reinterpret_cast<std::intptr_t>(object));
+// The window holds the whole control object (a CheckBox or a RadioButton).
+template <typename Control>
+void createControlWindow(Control& control, const char* className) {
+    OptionControl& c = control.control;
+    c.window = createWindow(className, u"", StyleChild, c.x, c.y, c.width, c.height, c.parent);
+    attachWidget(c.window, control);
     moveWindow(c.window, c.x, c.y, c.width, c.height);
     updateWindow(c.window);
     showWindow(c.window, true);
 }
 
-void destroyControl(OptionControl& c) {
+template <typename Control>
+void destroyControl(Control& control) {
+    OptionControl& c = control.control;
     c.caption.clear();
     c.hasCaption = false;
     Window window = c.window;
     c.window = Window::None;
+    detachWidget<Control>(window);
     destroyWindow(window);
     deleteSurface(c.background);
     c.background = nullptr;
@@ -167,8 +174,8 @@ void pressControl(OptionControl& c) {
 }
 
 std::intptr_t checkBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    CheckBox* box = reinterpret_cast<CheckBox*>(windowId(window));
-    if (!box || box->control.window != window) return defaultWindowProc(window, msg, a, b);
+    CheckBox* box = widgetOf<CheckBox>(window);
+    if (!box) return defaultWindowProc(window, msg, a, b);
     OptionControl& c = box->control;
     switch (msg) {
         case Msg::Paint:
@@ -190,8 +197,8 @@ std::intptr_t checkBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_
 }
 
 std::intptr_t radioButtonProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    RadioButton* button = reinterpret_cast<RadioButton*>(windowId(window));
-    if (!button || button->control.window != window) return defaultWindowProc(window, msg, a, b);
+    RadioButton* button = widgetOf<RadioButton>(window);
+    if (!button) return defaultWindowProc(window, msg, a, b);
     OptionControl& c = button->control;
     switch (msg) {
         case Msg::Paint:
@@ -237,7 +244,7 @@ void create(CheckBox& box, Window parent, const Surface* backgroundSource, const
     box.focusLink = box.secondLink = Window::None;
     sizeControl(c, kCheckBoxMetrics);
     makeBackground(c, backgroundSource, true, firstRuledRow);
-    createControlWindow(c, kCheckBoxClass, &box);
+    createControlWindow(box, kCheckBoxClass);
 }
 
 void create(RadioButton& button, Window parent, const Surface* backgroundSource, const char16_t* caption, int x,
@@ -247,11 +254,11 @@ void create(RadioButton& button, Window parent, const Surface* backgroundSource,
     button.action = action;
     sizeControl(c, kRadioMetrics);
     makeBackground(c, backgroundSource, ruled != 0, 1);
-    createControlWindow(c, kRadioButtonClass, &button);
+    createControlWindow(button, kRadioButtonClass);
 }
 
-void destroy(CheckBox& box) { destroyControl(box.control); }
-void destroy(RadioButton& button) { destroyControl(button.control); }
+void destroy(CheckBox& box) { destroyControl(box); }
+void destroy(RadioButton& button) { destroyControl(button); }
 
 void setFocusLinks(CheckBox& box, Window focusLink, Window secondLink) {
     box.focusLink = focusLink;
