@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kEditBoxClass[] = "MyEdit";
 constexpr std::intptr_t kEditId = 1;
-constexpr Color kFrameColour = 0xC0C0C0;
-constexpr Color kBackground = 0xFFFFFF;
+constexpr Color kFrameColour = look::kOutline;
+constexpr Color kBackground = look::kWhite;
 
 void paintFrame(EditBox& box) {
     PaintInfo paint = beginPaint(box.frame);
@@ -69,7 +70,7 @@ void create(EditBox& box, Window parent, int x, int y, int width, int height, in
     box.parent = parent;
     box.width = width;
     box.height = height == 0 ? fontHeight + 8 : height;
-    box.textColour = 0x0000FF;
+    box.textColour = look::kBlue;
     box.readLimit = -1;
     box.length = 0;
     box.changeAction = changeAction;

@@ -15,6 +15,7 @@
 #include "platform/bitmap_library.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 #include "widgets/text_field.h"
 
 // Called after every change of the text (and when the box gets the focus)
@@ -34,7 +35,7 @@ struct EditBox {
     int width = 0;
     int height = 0;
     text::Font* font = nullptr;
-    Color textColour = 0x0000FF;
+    Color textColour = look::kBlue;
     int readLimit = -1;  // units getText hands out, terminator included; -1 = 256
     int length = 0;      // the length as last reported
     EditChangeAction changeAction = nullptr;

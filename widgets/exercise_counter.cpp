@@ -3,6 +3,7 @@
 #include <string>
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -21,10 +22,10 @@ void render(ExerciseCounter& c) {
     text::Font* font = createControlFont("Tahoma", 11, 700);
     selectFont(s, font);
     setBackgroundMode(s, BackgroundMode::Transparent);
-    setTextColor(s, 0xC0C0C0);
+    setTextColor(s, look::kQuietText);
     textOut(s, 4, 0, u"Number of Hanzi in List:");
     textOut(s, 4, 14, u"Current Word Number:");
-    setTextColor(s, 0x000080);
+    setTextColor(s, look::kNavy);
     textOut(s, kNumberX, 0, decimal(c.total));
     textOut(s, kNumberX, 14, decimal(c.current));
     selectFont(s, nullptr);

@@ -1,12 +1,13 @@
 #include "widgets/frame_box.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kFrameBoxClass[] = "BFC";
-constexpr int kFrameBitmap = 7000;
+constexpr int kFrameBitmap = look::kFrameBoxBitmap;
 constexpr int kCorner = 13;
 constexpr int kTitleOffset = 6;
 constexpr int kTitleFontHeight = 12;
@@ -42,7 +43,7 @@ void paintFrame(const FrameBox& f) {
         drawStripes(s, 12, 0, f.titleWidth, 12, 1);
         text::Font* font = titleFont();
         selectFont(s, font);
-        setTextColor(s, 0x000080);
+        setTextColor(s, look::kNavy);
         setBackgroundMode(s, BackgroundMode::Transparent);
         Rect box = rectFromSize(16, 1, 1000, 1000);
         drawFormattedText(s, f.title, box, TextLeft | TextTop);

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -55,7 +56,7 @@ void create(HanziDisplay& display, Window parent, int x, int y, int width, int h
     display.spare1 = spare1;
     display.spare2 = spare2;
     display.inset = inset;
-    display.colour = 0x0000C0;
+    display.colour = look::kMediumBlue;
     display.window = createWindow(kDisplayClass, u"", StyleChild, x, y, width, height, parent);
     attachWidget(display.window, display);
     showWindow(display.window, true);

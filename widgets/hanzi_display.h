@@ -12,6 +12,7 @@
 
 #include "platform/bitmap_library.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 
 struct HanziDisplay {
     int x = 0, y = 0, width = 0, height = 0;
@@ -19,7 +20,7 @@ struct HanziDisplay {
     bool hasText = false;
     int inset = 0;  // the font's character height is height - inset
     int spare1 = 0, spare2 = 0;  // kept for callers, unused
-    Color colour = 0x0000C0;
+    Color colour = look::kMediumBlue;
     Window window = Window::None;
 };
 

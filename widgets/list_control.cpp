@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "widgets/list_control_state.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 using namespace list_control;
@@ -74,7 +75,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 }  // namespace
 
 void registerListControlClass() {
-    registerWindowClass(WindowClass{kListControlClass, listProc, Cursor::Arrow, ClassDoubleTaps, false, 0xFFFFFF});
+    registerWindowClass(WindowClass{kListControlClass, listProc, Cursor::Arrow, ClassDoubleTaps, false, look::kWhite});
 }
 
 Window createListControl(Window parent, int x, int y, int width, int height, std::intptr_t id, unsigned style) {

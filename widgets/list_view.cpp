@@ -2,13 +2,14 @@
 
 #include "platform/surface.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/pair_list.h"
 #include "widgets/widget_handle.h"
 
 namespace {
 
-constexpr Color kFirstColour = 0x000080;
-constexpr Color kFrameOutline = 0xC0C0C0;
+constexpr Color kFirstColour = look::kNavy;
+constexpr Color kFrameOutline = look::kOutline;
 constexpr int kCorner = 20;
 constexpr std::intptr_t kListId = 1;  // the list control's identifier in its notifications
 
@@ -33,7 +34,7 @@ void paintFrame(const ListView& view, Surface* surface) {
     drawStripes(surface, w - kCorner, h - 15, kCorner, kCorner, 1);
     drawStripes(surface, 0, h - 15, kCorner, kCorner, 1);
     Pen pen = selectPen(surface, solidPen(1, kFrameOutline));
-    Brush brush = selectBrush(surface, solidBrush(0xFFFFFF));
+    Brush brush = selectBrush(surface, solidBrush(look::kWhite));
     drawRoundRect(surface, 0, 0, w, h, kCorner, kCorner);
     selectBrush(surface, brush);
     selectPen(surface, pen);
@@ -141,8 +142,8 @@ std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr
 
 void setUpListViewClasses(Window, const BitmapLibrary*) {
     registerListControlClass();
-    registerWindowClass(WindowClass{"LVCW", frameProc, Cursor::Arrow, 0, false, 0xFFFFFF});
-    registerWindowClass(WindowClass{"LVCW2", frameProc, Cursor::Arrow, 0, false, 0xFFFFFF});
+    registerWindowClass(WindowClass{"LVCW", frameProc, Cursor::Arrow, 0, false, look::kWhite});
+    registerWindowClass(WindowClass{"LVCW2", frameProc, Cursor::Arrow, 0, false, look::kWhite});
     makePairListFonts();
 }
 

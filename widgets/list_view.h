@@ -35,7 +35,7 @@ struct ListView {
     int x = 0, y = 0, width = 0, height = 0;
     StringList texts;             // textsPerItem texts per item
     IntList colourIndices;        // one per item, into `colours`
-    IntList colours;              // starts as [0x000080]
+    IntList colours;              // starts as [look::kNavy]
     ListAction action = nullptr;
     int selection = -1;           // last tapped or focused item
     bool keyWatching = false;

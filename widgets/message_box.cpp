@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 #include "shell/sound_and_help.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
 #include "widgets/title_bar.h"
@@ -25,8 +26,8 @@ constexpr int kTitleBarHeight = 20;
 constexpr int kTextFontHeight = 11;
 constexpr int kMeasureWidth = 120;
 constexpr int kCheckBoxRow = 24;  // extra height for the check box, added twice
-constexpr int kQuestionIcon = 13465;
-constexpr int kInformationIcon = 13466;
+constexpr int kQuestionIcon = look::kQuestionIconPicture;
+constexpr int kInformationIcon = look::kInformationIconPicture;
 constexpr int kIconSize = 32;
 constexpr int kWaitMs = 10;
 constexpr int kOpenSound = 0;
@@ -143,7 +144,7 @@ void paintBox(MessageBoxState& state) {
     deleteSurface(icon);
     text::Font* font = createTextFont();
     selectFont(s, font);
-    setTextColor(s, 0x000080);
+    setTextColor(s, look::kNavy);
     setBackgroundMode(s, BackgroundMode::Transparent);
     Rect r{54, 26, 190, 1000};
     drawFormattedText(s, state.text, r, TextWordBreak);

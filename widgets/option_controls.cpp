@@ -1,14 +1,15 @@
 #include "widgets/option_controls.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kCheckBoxClass[] = "CBCW";
 constexpr char kRadioButtonClass[] = "RBCW";
-constexpr int kCheckMarkBitmap = 400;
-constexpr Color kRuleColour = 0xDCDCDC;
+constexpr int kCheckMarkBitmap = look::kCheckMarkBitmap;
+constexpr Color kRuleColour = look::kRule;
 constexpr int kSecondLineY = 14;
 
 Surface* gCheckMark = nullptr;
@@ -60,7 +61,7 @@ void makeBackground(OptionControl& c, const Surface* source, bool ruled, int fir
         blit(c.background, 0, 0, c.width, c.height, source, c.x, c.y);
         return;
     }
-    fillRect(c.background, Rect{0, 0, c.width, c.height}, 0xFFFFFF);
+    fillRect(c.background, Rect{0, 0, c.width, c.height}, look::kWhite);
     if (!ruled) return;
     Pen previous = selectPen(c.background, solidPen(1, kRuleColour));
     for (int row = firstRuledRow; row <= c.height; row += 2) {
@@ -140,14 +141,14 @@ void paintCheckBox(const CheckBox& box) {
     const OptionControl& c = box.control;
     PaintInfo paint = beginPaint(c.window);
     Surface* s = paint.surface;
-    paintBackgroundAndCaption(s, c, kCheckBoxMetrics, 0x000080);
-    drawShape(s, false, 2, 2, 14, 14, 0xFFFFFF, 0xC0C0C0);
-    Pen previous = selectPen(s, solidPen(1, 0xDEDEDE));
+    paintBackgroundAndCaption(s, c, kCheckBoxMetrics, look::kNavy);
+    drawShape(s, false, 2, 2, 14, 14, look::kWhite, look::kOutline);
+    Pen previous = selectPen(s, solidPen(1, look::kOptionInnerLine));
     moveTo(s, 13, 3);
     lineTo(s, 13, 13);
     lineTo(s, 2, 13);
     selectPen(s, previous);
-    if (c.state == OptionClearPressed || c.state == OptionSetPressed) fillRect(s, Rect{4, 4, 12, 12}, 0xC0C0C0);
+    if (c.state == OptionClearPressed || c.state == OptionSetPressed) fillRect(s, Rect{4, 4, 12, 12}, look::kPressedMark);
     if (c.state == OptionSet || c.state == OptionSetPressed) blit(s, 3, 2, 12, 12, gCheckMark, 0, 0, RasterOp::And);
     endPaint(c.window);
 }
@@ -157,10 +158,11 @@ void paintRadioButton(const RadioButton& button) {
     PaintInfo paint = beginPaint(c.window);
     Surface* s = paint.surface;
     bool set = c.state == OptionSet || c.state == OptionSetPressed;
-    paintBackgroundAndCaption(s, c, kRadioMetrics, set ? 0x000080 : 0x808080);
-    drawShape(s, true, 2, 2, 13, 13, 0xFFFFFF, 0xC0C0C0);
-    if (c.state == OptionClearPressed || c.state == OptionSetPressed) drawShape(s, true, 4, 4, 11, 11, 0xDCDCDC, 0xDEDEDE);
-    if (set) drawShape(s, true, 4, 4, 11, 11, 0x6464C0, 0xDEDEDE);
+    paintBackgroundAndCaption(s, c, kRadioMetrics, set ? look::kNavy : look::kUnselectedCaption);
+    drawShape(s, true, 2, 2, 13, 13, look::kWhite, look::kOutline);
+    if (c.state == OptionClearPressed || c.state == OptionSetPressed)
+        drawShape(s, true, 4, 4, 11, 11, look::kPressedDot, look::kOptionInnerLine);
+    if (set) drawShape(s, true, 4, 4, 11, 11, look::kSelectedDot, look::kOptionInnerLine);
     endPaint(c.window);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/round_panel.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -11,8 +12,8 @@ constexpr int kCornerSize = 20;
 void renderPanel(RoundPanel& p) {
     const bool normal = p.style != 0;
     drawStripes(p.surface, 0, 0, p.width, p.height, normal ? 1 : 0);
-    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? 0xC2C2C2 : 0xDCDCDC));
-    Brush previousBrush = selectBrush(p.surface, solidBrush(0xFFFFFF));
+    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
+    Brush previousBrush = selectBrush(p.surface, solidBrush(look::kWhite));
     drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
     selectPen(p.surface, previousPen);
     selectBrush(p.surface, previousBrush);

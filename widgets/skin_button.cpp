@@ -2,13 +2,14 @@
 
 #include "shell/sound_and_help.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 #include "platform/threads.h"
 
 namespace {
 
 constexpr char kButtonClass[] = "ButtonClassWndClass";
-constexpr int kSkinBitmap = 4;
+constexpr int kSkinBitmap = look::kButtonSkinBitmap;
 constexpr int kFlashPeriodMs = 400;
 constexpr int kEnterPressMs = 150;
 constexpr int kSoundDown = 2;
@@ -28,12 +29,12 @@ struct FaceLook {
 };
 
 FaceLook faceLook(const SkinButton& b) {
-    FaceLook look{30, 0x000080};
-    if (b.state == ButtonReady) look = {0, 0x000080};
-    else if (b.state == ButtonPressed || b.state == ButtonDisabledLook) look = {60, 0x0000C0};
-    if (!b.enabled) look = {90, 0xE1E1E1};
-    if (b.flashPhase >= 2) look.caption = 0x0000FF;
-    return look;
+    FaceLook face{30, look::kNavy};
+    if (b.state == ButtonReady) face = {0, look::kNavy};
+    else if (b.state == ButtonPressed || b.state == ButtonDisabledLook) face = {60, look::kMediumBlue};
+    if (!b.enabled) face = {90, look::kDisabledCaption};
+    if (b.flashPhase >= 2) face.caption = look::kBlue;
+    return face;
 }
 
 // Left cap, stretched middle and right cap of the state's frame, then the

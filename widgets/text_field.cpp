@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kTextFieldClass[] = "PenvTextField";
-constexpr Color kSelectionBackground = 0x000080;
-constexpr Color kSelectionText = 0xFFFFFF;
-constexpr Color kCaretColour = 0x000000;
+constexpr Color kSelectionBackground = look::kSelection;
+constexpr Color kSelectionText = look::kSelectionText;
+constexpr Color kCaretColour = look::kBlack;
 
 struct TextField {
     Window window = Window::None;
