@@ -1,10 +1,10 @@
 #include "widgets/skin_button.h"
 
-#include "shell/sound_and_help.h"
+#include "platform/sound.h"
+#include "platform/threads.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
-#include "platform/threads.h"
 
 namespace {
 
