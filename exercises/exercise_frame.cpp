@@ -130,8 +130,8 @@ void createControls(ExerciseFrame& frame) {
     Window answerParent = frame.window;
     if (!rectIsEmpty(layout.panel)) {
         const Rect& r = layout.panel;
-        frame.controls.panel = createOwned<RoundPanel>(frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr,
-                                              nullptr, nullptr);
+        frame.controls.panel = createOwned<RoundPanel>(frame.window, r.left, r.top, rectWidth(r), rectHeight(r),
+                                                       nullptr, nullptr, nullptr);
         answerParent = frame.controls.panel->window;
     }
     if (spec.answerAreaProc) {
@@ -144,8 +144,10 @@ void createControls(ExerciseFrame& frame) {
         makeSurfaceWindow(spec.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
     frame.controls.answerButton =
         makeButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
-    frame.controls.nextButton = makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
-    frame.controls.closeButton = makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
+    frame.controls.nextButton =
+        makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
+    frame.controls.closeButton =
+        makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
     if (spec.createExtras) spec.createExtras(frame);
     renderFeedback(frame);
 }
