@@ -63,9 +63,22 @@ void paintAbout(Window window) {
     endPaint(window);
 }
 
+// The window is going, closed by its button or with the main window that
+// owns it: its parts go with it.
+void releaseAbout() {
+    gFrame.reset();
+    gClose.reset();
+    gWindow = Window::None;
+    gText = {};
+}
+
 std::intptr_t aboutProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     if (msg == Msg::Paint) {
         paintAbout(window);
+        return 0;
+    }
+    if (msg == Msg::Destroy && window == gWindow) {
+        releaseAbout();
         return 0;
     }
     return defaultWindowProc(window, msg, a, b);
@@ -94,11 +107,7 @@ void openAbout() {
 // The Close button's click action: the button's last act, so it may go here.
 void closeAbout() {
     if (gWindow == Window::None) return;
-    gFrame.reset();
-    gClose.reset();
     destroyWindow(gWindow);
-    gWindow = Window::None;
-    gText = {};
     enableMenuItem(aboutMenu(), kAboutCommand, true);
 }
 
