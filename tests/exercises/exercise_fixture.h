@@ -4,7 +4,6 @@
 // readings hao3 and hao4 and others sharing one of them or not, a meaning
 // too long for its row, a character without meaning, one without pinyin).
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -99,13 +98,6 @@ inline void writeProgramFiles(const TempProgramDirectory& dir, const std::vector
     std::vector<std::int32_t> words{std::int32_t(learningList.size())};
     words.insert(words.end(), learningList.begin(), learningList.end());
     writeWords(dir.file("llist.dat"), words);
-}
-
-// The resource libraries beside the program, for the windows.
-inline void copyResourceLibraries(const TempProgramDirectory& dir) {
-    for (const char* name : {"ag.dll", "picmain.dll"})
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir.file(name),
-                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace fixture
