@@ -13,6 +13,7 @@
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
 #include "widgets/title_bar.h"
+#include "widgets/window_host.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ void setUpWidgetClasses(Window host, const BitmapLibrary* skins, const BitmapLib
     setMessageBoxPictureLibrary(pictures);
 }
 
+void recordOpenExercise(int type) { WindowTest::hostCalls().openExercise.push_back(type); }
+void recordSequenceStep() { ++WindowTest::hostCalls().sequenceSteps; }
+void recordRefresh() { ++WindowTest::hostCalls().refreshes; }
+void recordAppendedRow(std::int32_t id) { WindowTest::hostCalls().appendedRows.push_back(id); }
+
 void releaseWidgetClasses() {
     setMessageBoxPictureLibrary(nullptr);
     releaseDropDownClasses();
@@ -72,10 +78,19 @@ void WindowTest::SetUp() {
     host = createWindow(kHostClass, u"Widgets", StyleOverlapped | StyleVisible, 0, kHostTop, 240, kHostHeight);
     ASSERT_NE(host, Window::None);
     setUpWidgetClasses(host, skinLibrary_, pictureLibrary_);
+    hostCalls() = HostCalls{};
+    host::install(host::Table{host, skinLibrary_, pictureLibrary_, recordOpenExercise, recordSequenceStep,
+                              recordRefresh, recordAppendedRow});
     pump();
 }
 
+WindowTest::HostCalls& WindowTest::hostCalls() {
+    static HostCalls calls;
+    return calls;
+}
+
 void WindowTest::TearDown() {
+    host::install(host::Table{});
     if (host != Window::None) destroyWindow(host);
     releaseWidgetClasses();
     closeBitmapLibrary(skinLibrary_);
