@@ -3,10 +3,6 @@
 // it closes, alone or as a step of the Do All Exercises sequence.
 #include <gtest/gtest.h>
 
-#include "data/character_database.h"
-#include "data/character_list.h"
-#include "data/learning_list.h"
-#include "data/scores.h"
 #include "data/settings.h"
 #include "exercises/exercise_type.h"
 #include "exercises/kanji_meaning_mc.h"
@@ -21,13 +17,10 @@ protected:
         WindowTest::SetUp();
         fixture::writeProgramFiles(dir_, {5, 6, 7});
         settings::loadSettings();
-        clist::loadCharacterList();
-        scores::loadScores();
-        llist::loadLearningList();
+        fixture::loadProgramFiles();
     }
     void TearDown() override {
-        llist::releaseLearningList();
-        chars::closeDatabase();
+        fixture::releaseProgramFiles();
         WindowTest::TearDown();
     }
 

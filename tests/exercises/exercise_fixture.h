@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/character_database.h"
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
 #include "tests/support/chars_fixture.h"
 #include "tests/support/temp_directory.h"
 
@@ -98,6 +102,20 @@ inline void writeProgramFiles(const TempProgramDirectory& dir, const std::vector
     std::vector<std::int32_t> words{std::int32_t(learningList.size())};
     words.insert(words.end(), learningList.begin(), learningList.end());
     writeWords(dir.file("llist.dat"), words);
+}
+
+// Reads the program files into the data modules, as the program's start does
+// (the character database opens again on first use).
+inline void loadProgramFiles() {
+    chars::closeDatabase();
+    clist::loadCharacterList();
+    scores::loadScores();
+    llist::loadLearningList();
+}
+
+inline void releaseProgramFiles() {
+    llist::releaseLearningList();
+    chars::closeDatabase();
 }
 
 }  // namespace fixture
