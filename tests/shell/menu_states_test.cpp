@@ -7,12 +7,11 @@
 #include "platform/menu.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
-#include "shell/program.h"
 #include "data/settings.h"
 #include "shell/window_table.h"
 #include "platform/inspect.h"
 #include "tests/support/chars_fixture.h"
-#include "tests/support/temp_directory.h"
+#include "tests/support/program_test.h"
 
 namespace {
 
@@ -21,22 +20,14 @@ constexpr int kOptions = 40002;
 constexpr int kAbout = 40004;
 constexpr int kAutoprogress = 50008;
 
-class MenuStates : public ::testing::Test {
+class MenuStates : public ProgramTest {
 protected:
     void SetUp() override {
         writeBytes(dir.file("chars.dat"),
                    buildCharsDat({FixtureCharacter{}, FixtureCharacter{u'一', u"first", u"yi1", 1, {}},
                                   FixtureCharacter{u'二', u"second", u"er4", 1, {}}}));
-        ProgramOptions options;
-        options.backend = headlessBackend();
-        options.programDirectory = dir.path;
-        main = startPenvesta(options);
-        ASSERT_NE(main, Window::None);
+        ASSERT_NE(startProgram(), Window::None);
         ASSERT_NE(mainMenuBar(), Window::None);
-    }
-    void TearDown() override {
-        destroyWindow(main);
-        stopPenvesta();
     }
 
     Menu* exercises() const { return menuBarPopup(mainMenuBar(), kExercises); }
@@ -49,9 +40,6 @@ protected:
         if (command == 50006) return browseEntries().openWritingExercise != nullptr;
         return true;
     }
-
-    TempProgramDirectory dir;
-    Window main = Window::None;
 };
 
 TEST_F(MenuStates, AnOpenExerciseGraysTheExercisesAndOffersItsAutoprogress) {

@@ -26,14 +26,16 @@ std::vector<int>& interfaceSleeps() {
     return sleeps;
 }
 
-void HeadlessTest::SetUp() {
+const Backend* HeadlessTest::testBackend() {
     gRecordingBackend = *headlessBackend();
     gRecordingBackend.report = recordEvent;
     gRecordingBackend.uiSleep = recordSleep;
-    ASSERT_TRUE(startPlatform(useScriptBackend ? headlessBackend() : &gRecordingBackend, Size{240, 320}, u"Test"));
     reportedEvents().clear();
     interfaceSleeps().clear();
+    return useScriptBackend ? headlessBackend() : &gRecordingBackend;
 }
+
+void HeadlessTest::SetUp() { ASSERT_TRUE(startPlatform(testBackend(), Size{240, 320}, u"Test")); }
 
 void HeadlessTest::TearDown() { stopPlatform(); }
 

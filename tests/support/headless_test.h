@@ -57,6 +57,9 @@ protected:
     // own headless backend print its events and take script steps when the
     // user-interface thread sleeps, as tests of the script driver need.
     bool useScriptBackend = false;
+    // The backend the screen runs on, with the records above cleared; for a
+    // fixture that starts the platform itself (ProgramTest).
+    const Backend* testBackend();
 };
 
 // Program events reported since the test began ("sound 2", ...), and the
