@@ -105,16 +105,7 @@ void registerClasses(const ExerciseSpec& spec) {
 
 SkinButton* makeButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
                        ButtonAction action) {
-    auto* button = new SkinButton;
-    create(*button, parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
-    return button;
-}
-
-void destroyButton(SkinButton*& button) {
-    if (!button) return;
-    destroy(*button);
-    delete button;
-    button = nullptr;
+    return newButton(parent, at.x, at.y, caption, description, action);
 }
 
 // A child window with an off-screen surface of its own size.
@@ -165,9 +156,9 @@ void createControls(ExerciseFrame& frame) {
 
 void destroyControls(ExerciseFrame& frame) {
     if (frame.spec->destroyExtras) frame.spec->destroyExtras(frame);
-    destroyButton(frame.closeButton);
-    destroyButton(frame.nextButton);
-    destroyButton(frame.answerButton);
+    deleteButton(frame.closeButton);
+    deleteButton(frame.nextButton);
+    deleteButton(frame.answerButton);
     if (frame.panel) {
         destroy(*frame.panel);
         delete frame.panel;

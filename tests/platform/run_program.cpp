@@ -72,6 +72,22 @@ std::string InteractiveRun::receiveLine() {
     return buffer;
 }
 
+std::vector<std::string> InteractiveRun::execute(const std::string& commands) {
+    static const std::string kEnd = "@@end-of-commands";
+    send(commands + "\necho " + kEnd + "\n");
+    std::vector<std::string> lines;
+    for (;;) {
+        std::string line = receiveLine();
+        if (line.empty()) {
+            ended = true;
+            return lines;
+        }
+        while (!line.empty() && line.back() == '\n') line.pop_back();
+        if (line == kEnd) return lines;
+        lines.push_back(line);
+    }
+}
+
 int InteractiveRun::finish() {
     if (input >= 0) close(input);
     input = -1;

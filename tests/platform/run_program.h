@@ -1,6 +1,7 @@
 #pragma once
 // Runs penvesta-script as a separate process.
 #include <string>
+#include <vector>
 
 struct ProgramRun {
     int exitCode = -1;
@@ -19,9 +20,14 @@ struct InteractiveRun {
     ~InteractiveRun();
     void send(const std::string& lines);
     std::string receiveLine();  // empty at the end of the output
+    // Sends script commands and returns the event lines they printed, read up
+    // to an echoed end marker. A command that fails ends the program: then
+    // `ended` is set and the lines so far are returned.
+    std::vector<std::string> execute(const std::string& commands);
     int finish();               // closes its input and returns the exit code
 
     int pid = -1;
     int input = -1;
     void* output = nullptr;  // FILE*
+    bool ended = false;
 };
