@@ -8,6 +8,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
 
 namespace ReviewWindow {
@@ -24,11 +25,11 @@ struct State {
     ReviewDetails details;
     int position = 0;  // 0-based position in the Learning List
     int count = 0;     // length of the Learning List when the window opened
-    CheckBox* strokeNumbers = nullptr;
-    SkinButton* animate = nullptr;
-    SkinButton* previous = nullptr;
-    SkinButton* next = nullptr;
-    SkinButton* close = nullptr;
+    Owned<CheckBox> strokeNumbers;
+    Owned<SkinButton> animate;
+    Owned<SkinButton> previous;
+    Owned<SkinButton> next;
+    Owned<SkinButton> close;
 };
 
 State gReview;
@@ -41,7 +42,7 @@ void showPosition() {
 void onStrokeNumbers(int, int set) { setShowNumbers(set); }
 
 void onAnimate() {
-    if (gReview.animate) startAnimation(reviewView(), gReview.animate);
+    if (gReview.animate) startAnimation(reviewView(), gReview.animate.get());
 }
 
 void onPrevious() {
@@ -62,22 +63,18 @@ void onNext() {
 
 void onClose() { closeReview(); }
 
-SkinButton* makeButton(Point at, const char16_t* caption, const char16_t* description, ButtonAction action) {
-    return newButton(gReview.window, at.x, at.y, caption, description, action);
+Owned<SkinButton> makeButton(Point at, const char16_t* caption, const char16_t* description, ButtonAction action) {
+    return createOwned<SkinButton>(gReview.window, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
 }
 
 // Everything but the window itself: the animation stops before the view goes.
 void destroyParts() {
     stopAnimation(reviewView());
-    deleteButton(gReview.animate);
-    if (gReview.strokeNumbers) {
-        destroy(*gReview.strokeNumbers);
-        delete gReview.strokeNumbers;
-        gReview.strokeNumbers = nullptr;
-    }
-    deleteButton(gReview.previous);
-    deleteButton(gReview.next);
-    deleteButton(gReview.close);
+    gReview.animate.reset();
+    gReview.strokeNumbers.reset();
+    gReview.previous.reset();
+    gReview.next.reset();
+    gReview.close.reset();
     destroyReviewView();
     destroyReviewDetails(gReview.details);
 }
@@ -120,9 +117,8 @@ void buildWindow() {
     const int showNumbers = settings::getSetting(settings::kReviewStrokeNumbers) == 1 ? 1 : 0;
     createReviewView(gReview.window, kViewAt.x, kViewAt.y, gReview.position + 1, showNumbers);
     createReviewDetails(gReview.details, gReview.window, kDetailsAt.x, kDetailsAt.y);
-    gReview.strokeNumbers = new CheckBox;
-    create(*gReview.strokeNumbers, gReview.window, nullptr, u"Stroke Nums", 8, 114, 500, 0, showNumbers,
-           onStrokeNumbers, 0);
+    gReview.strokeNumbers = createOwned<CheckBox>(gReview.window, nullptr, u"Stroke Nums", 8, 114, 500, 0,
+                                                  showNumbers, onStrokeNumbers, 0);
     gReview.animate = makeButton({8, 133}, u"Animate", u"Click to start hanzi stroke animation", onAnimate);
     gReview.previous =
         makeButton({8, 191}, u"Previous", u"Click to display previous hanzi in Learning List", onPrevious);

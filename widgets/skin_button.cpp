@@ -277,17 +277,3 @@ void setFocusLinks(SkinButton& button, Window focusLink, Window secondLink) {
 }
 
 Window window(const SkinButton& button) { return button.window; }
-
-SkinButton* newButton(Window parent, int x, int y, std::u16string_view caption, const char16_t* description,
-                      ButtonAction clickAction) {
-    auto* button = new SkinButton;
-    create(*button, parent, x, y, caption, 11, nullptr, clickAction, description, -1, 0);
-    return button;
-}
-
-void deleteButton(SkinButton*& button) {
-    if (!button) return;
-    destroy(*button);
-    delete button;
-    button = nullptr;
-}

@@ -69,13 +69,6 @@ void create(SkinButton& button, Window parent, int x, int y, std::u16string_view
 // frees the object afterwards.
 void destroy(SkinButton& button);
 
-// For owners that keep their buttons by pointer: a new button with the
-// caption font of every window (11 pixels), no press action and tag -1; and
-// its end (destroy, free, pointer cleared; a null pointer is left alone).
-SkinButton* newButton(Window parent, int x, int y, std::u16string_view caption, const char16_t* description,
-                      ButtonAction clickAction);
-void deleteButton(SkinButton*& button);
-
 // Enabling makes the button ready; disabling gives it the disabled look and
 // stops its flashing.
 void setEnabled(SkinButton& button, int enabled);
