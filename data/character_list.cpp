@@ -4,7 +4,7 @@
 
 #include "data/learner_file.h"
 #include "data/little_endian.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

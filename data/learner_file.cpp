@@ -1,6 +1,6 @@
 #include "data/learner_file.h"
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 bool writeLearnerFile(LearnerFile& file, const void* bytes, std::size_t size) {
     const std::string path = programFile(file.name);

@@ -6,7 +6,7 @@
 #include "data/learner_file.h"
 #include "data/little_endian.h"
 #include "data/list_containers.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

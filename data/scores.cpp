@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/learner_file.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 ScoreRecord gTable[scores::kRecordCount];

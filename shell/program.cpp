@@ -6,13 +6,13 @@
 
 #include "data/character_database.h"
 #include "data/debug_output.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 
 namespace {
 

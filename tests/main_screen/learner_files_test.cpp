@@ -163,6 +163,24 @@ TEST(LearnerFiles, WholeFilesLeaveNoCopies) {
         EXPECT_EQ(name.find(".damaged"), std::string::npos) << name;
 }
 
+// A short settings file keeps its slots; the missing ones take their
+// defaults (autoprogress stays on) when the next setting is written.
+TEST(LearnerFiles, AShortSettingsFileKeepsItsSlotsAndACopy) {
+    ProgramDirectory dir;
+    dir.writeLearningList(kList);
+    const Bytes shortFile = bytesOf({7, 8, 9});
+    writeFile(dir.file("penv.opt"), shortFile);
+    // Closing an exercise writes its autoprogress slot.
+    ProgramRun run = dir.run("menu Exercises \"Meaning Multichoice\"\ntapon Close\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::int32_t> slots = dir.words("penv.opt");
+    ASSERT_EQ(slots.size(), 69u);
+    EXPECT_EQ(std::vector<std::int32_t>(slots.begin(), slots.begin() + 3), (std::vector<std::int32_t>{7, 8, 9}));
+    EXPECT_EQ(slots[3], -65000);
+    for (int slot = 16; slot <= 20; ++slot) EXPECT_EQ(slots[std::size_t(slot)], 1) << slot;
+    EXPECT_EQ(readFile(dir.file("penv.opt.damaged")), shortFile);
+}
+
 // The first copy holds the earliest damage; a file damaged again later does
 // not overwrite it.
 TEST(LearnerFiles, AnEarlierDamagedCopyIsNeverOverwritten) {
