@@ -98,7 +98,7 @@ void drawNoteText(Surface* s, const char* face, int height, int weight, Color co
 
 // The note exists to show the whole text: at 12 pixels when it fits the
 // note's text rectangle, otherwise at the largest smaller height that does
-// (a meaning of 88 units fits at 9).
+// (the longest meanings of the database, 88 units, fit at 11).
 void drawNoteWholeText(Surface* s, const std::u16string& text, int top) {
     constexpr int kNormalHeight = 12;
     constexpr int kSmallestHeight = 6;
