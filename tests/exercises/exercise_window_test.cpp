@@ -42,8 +42,13 @@ protected:
         }
     }
 
-    // Runs script commands; returns the event lines they printed.
-    std::vector<std::string> exec(const std::string& commands) { return run_->exec(commands); }
+    // Runs script commands; returns the event lines they printed. A command
+    // that fails ends the program.
+    std::vector<std::string> exec(const std::string& commands) {
+        std::vector<std::string> lines = run_->exec(commands);
+        if (run_->ended) ADD_FAILURE() << "the program ended during: " << commands;
+        return lines;
+    }
     static int countLines(const std::vector<std::string>& lines, const std::string& text) {
         return int(std::count(lines.begin(), lines.end(), text));
     }

@@ -1,7 +1,5 @@
 #include "tests/support/program_run.h"
 
-#include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,7 +98,7 @@ std::vector<std::string> InteractiveRun::exec(const std::string& commands) {
     for (;;) {
         std::string line = receiveLine();
         if (line.empty()) {
-            ADD_FAILURE() << "the program ended during: " << commands;
+            ended = true;
             return lines;
         }
         while (!line.empty() && line.back() == '\n') line.pop_back();
