@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/review_window.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
 
@@ -14,7 +15,11 @@ const ExerciseEntry kExercises[kExerciseCount] = {
     {},  // grid search
 };
 
-const BrowseEntries kBrowse = {};
+const BrowseEntries kBrowse = {
+    .openAddWord = nullptr,
+    .openReview = ReviewWindow::openReview,
+    .openWritingExercise = nullptr,
+};
 
 }  // namespace
 
