@@ -1,5 +1,7 @@
 #include "tests/support/program_run.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,7 @@ std::vector<std::string> InteractiveRun::exec(const std::string& commands) {
         std::string line = receiveLine();
         if (line.empty()) {
             ended = true;
+            ADD_FAILURE() << "the program ended during: " << commands;
             return lines;
         }
         while (!line.empty() && line.back() == '\n') line.pop_back();

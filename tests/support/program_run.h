@@ -41,7 +41,7 @@ struct InteractiveRun {
     std::string receiveLine();  // empty at the end of the output
     // Runs script commands and returns the lines they printed, read up to an
     // echoed end marker, without line breaks. A command that fails ends the
-    // program: then `ended` is set and the lines so far are returned.
+    // program: that fails the test, sets `ended` and returns the lines so far.
     std::vector<std::string> exec(const std::string& commands);
     int finish();               // closes its input and returns the exit code
 
