@@ -2,6 +2,7 @@
 
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
+#include "practice/writing_exercise.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ const ExerciseEntry kExercises[kExerciseCount] = {
     {},  // grid search
 };
 
-const BrowseEntries kBrowse = {};
+const BrowseEntries kBrowse = {
+    nullptr,              // Add Word
+    nullptr,              // Review
+    openWritingExercise,  // stroke practice
+};
 
 }  // namespace
 

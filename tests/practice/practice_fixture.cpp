@@ -1,0 +1,154 @@
+#include "tests/practice/practice_fixture.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "data/character_database.h"
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "hanzi/hanzi_view.h"
+#include "platform/unicode.h"
+#include "widgets/skin_button.h"
+#include "widgets/window_host.h"
+
+namespace {
+
+SkinButton* buttonWindowObject(const char16_t* caption) {
+    WritingExerciseView w = writingExercise();
+    for (Window child : childWindows(w.window)) {
+        if (windowClassName(child) != "ButtonClassWndClass") continue;
+        auto* button = reinterpret_cast<SkinButton*>(windowId(child));
+        if (button && button->caption == caption) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<std::uint8_t>& charsDat) {
+    if (charsDat.empty())
+        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
+    else
+        writeBytes(dir_.file("chars.dat"), charsDat);
+    std::vector<std::int32_t> list{std::int32_t(ids.size())};
+    list.insert(list.end(), ids.begin(), ids.end());
+    writeWords(dir_.file("llist.dat"), list);
+    chars::closeDatabase();
+    clist::loadCharacterList();  // the default list: ids 1 to 1000
+    llist::loadLearningList();
+    host::Table table;
+    table.mainWindow = host;
+    table.skins = skins();
+    host::install(table);
+    openWritingExercise();
+    pump();
+    ASSERT_NE(writingExercise().window, Window::None);
+    seenNewest_ = writingExercise().lines->newest;
+    seenCount_ = writingExercise().lines->count;
+}
+
+void PracticeTest::TearDown() {
+    if (writingExercise().window != Window::None) press(u" Close ");
+    host::install(host::Table{});
+    llist::releaseLearningList();
+    chars::closeDatabase();
+    WidgetTest::TearDown();
+}
+
+void PracticeTest::press(const char16_t* caption) {
+    SkinButton* button = buttonWindowObject(caption);
+    ASSERT_NE(button, nullptr) << toUtf8(caption);
+    Rect r = windowRect(button->window);
+    tap(r.left + 5, r.top + 5);
+    if (writingExercise().lines) {
+        seenNewest_ = writingExercise().lines->newest;
+        seenCount_ = writingExercise().lines->count;
+    }
+}
+
+bool PracticeTest::buttonEnabled(const char16_t* caption) {
+    SkinButton* button = buttonWindowObject(caption);
+    return button && button->enabled;
+}
+int PracticeTest::buttonState(const char16_t* caption) {
+    SkinButton* button = buttonWindowObject(caption);
+    return button ? button->state : -99;
+}
+int PracticeTest::buttonFlashing(const char16_t* caption) {
+    SkinButton* button = buttonWindowObject(caption);
+    return button ? button->flashPhase : -1;
+}
+
+std::vector<PostedLine> PracticeTest::newLines() {
+    const FeedbackLines& lines = *writingExercise().lines;
+    std::vector<PostedLine> out;
+    if (lines.newest != seenNewest_ || lines.count != seenCount_) {
+        int added = lines.count == 0 ? 0 : (lines.newest - seenNewest_ + kFeedbackLines) % kFeedbackLines;
+        if (added > lines.count) added = lines.count;
+        for (int age = added - 1; age >= 0; --age) {
+            int i = feedbackLineIndex(lines, age);
+            out.push_back(PostedLine{toUtf8(lines.text[i]), lines.kind[i]});
+        }
+    }
+    seenNewest_ = lines.newest;
+    seenCount_ = lines.count;
+    return out;
+}
+
+std::vector<PostedLine> PracticeTest::down(Point p) {
+    Point s = clientToScreen(writingExercise().practiceView->window, p);
+    WidgetTest::down(s.x, s.y);
+    return newLines();
+}
+std::vector<PostedLine> PracticeTest::move(Point p) {
+    Point s = clientToScreen(writingExercise().practiceView->window, p);
+    WidgetTest::move(s.x, s.y);
+    return newLines();
+}
+std::vector<PostedLine> PracticeTest::up(Point p) {
+    Point s = clientToScreen(writingExercise().practiceView->window, p);
+    WidgetTest::up(s.x, s.y);
+    return newLines();
+}
+
+int PracticeTest::strokeCount() { return writingExercise().practiceView->buffer.strokeCount; }
+
+std::vector<Point> PracticeTest::stroke(int s) {
+    const StrokeBuffer& b = writingExercise().practiceView->buffer;
+    std::vector<Point> out;
+    for (int j = 0; j < pointCount(b, s); ++j) out.push_back(pointAt(b, s, j));
+    return out;
+}
+
+std::vector<PostedLine> PracticeTest::shownLines() {
+    const FeedbackLines& lines = *writingExercise().lines;
+    std::vector<PostedLine> out;
+    for (int age = 0; age < lines.count; ++age) {
+        int i = feedbackLineIndex(lines, age);
+        out.push_back(PostedLine{toUtf8(lines.text[i]), lines.kind[i]});
+    }
+    return out;
+}
+
+std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways) {
+    std::vector<Point> pen{line.front()};
+    std::vector<double> at{0.0};
+    for (std::size_t i = 1; i < line.size(); ++i)
+        at.push_back(at.back() + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y));
+    std::size_t j = 0, k = 0;
+    for (double s = step; s < at.back(); s += step, ++k) {
+        while (at[j + 1] < s) ++j;
+        double length = at[j + 1] - at[j];
+        double f = (s - at[j]) / length;
+        double dx = line[j + 1].x - line[j].x, dy = line[j + 1].y - line[j].y;
+        double x = line[j].x + f * dx, y = line[j].y + f * dy;
+        if (k < sideways.size()) {
+            x += -dy / length * sideways[k];
+            y += dx / length * sideways[k];
+        }
+        Point q{int(std::lround(x)), int(std::lround(y))};
+        if (q.x != pen.back().x || q.y != pen.back().y) pen.push_back(q);
+    }
+    if (pen.back().x != line.back().x || pen.back().y != line.back().y) pen.push_back(line.back());
+    return pen;
+}

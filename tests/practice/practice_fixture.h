@@ -1,0 +1,61 @@
+#pragma once
+// The writing exercise on the headless window system, opened over the widget
+// kit's test host on a program directory of its own: the built database
+// (all 1000 characters) or a small one, and a Learning List. The learner's
+// pen goes in as real stylus input at the practice view's screen position,
+// and every feedback line the window posts is collected.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "practice/writing_exercise.h"
+#include "tests/support/temp_directory.h"
+#include "tests/widgets_controls/widget_fixture.h"
+
+struct PostedLine {
+    std::string text;
+    int kind = 0;
+};
+
+class PracticeTest : public WidgetTest {
+protected:
+    // Opens the window on the Learning List `ids`; the database is the built
+    // one unless `charsDat` holds another.
+    void open(const std::vector<std::int32_t>& ids, const std::vector<std::uint8_t>& charsDat = {});
+    void TearDown() override;
+
+    // The buttons by caption: tapped where they are.
+    void press(const char16_t* caption);
+    bool buttonEnabled(const char16_t* caption);
+    int buttonState(const char16_t* caption);
+    int buttonFlashing(const char16_t* caption);
+
+    // Stylus events in practice-view pixels. Each returns the lines the
+    // window posted meanwhile.
+    std::vector<PostedLine> down(Point p);
+    std::vector<PostedLine> move(Point p);
+    std::vector<PostedLine> up(Point p);
+    using WidgetTest::down;
+    using WidgetTest::move;
+    using WidgetTest::up;
+
+    // The strokes of the shown character in practice-view pixels.
+    int strokeCount();
+    std::vector<Point> stroke(int s);
+
+    // The feedback ring as shown, newest first.
+    std::vector<PostedLine> shownLines();
+
+    TempProgramDirectory dir_;
+
+private:
+    std::vector<PostedLine> newLines();
+    int seenNewest_ = -1;
+    int seenCount_ = 0;
+};
+
+// Stylus positions every `step` pixels along the polyline, rounded to whole
+// pixels without repeats, ending on its last point. `sideways` (one value per
+// position, in pixels) pushes each position off the line at right angles.
+std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways = {});
