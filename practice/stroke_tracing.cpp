@@ -61,6 +61,11 @@ void judgeOvershoot(PracticeState& state, const Stroke& stroke, Point q, Judgeme
 
 const FindingText& findingText(Finding finding) { return kTexts[static_cast<int>(finding)]; }
 
+bool isWarning(Finding finding) {
+    return finding == Finding::NotTooLong || finding == Finding::DirectionWarning ||
+           finding == Finding::FarFromLineWarning;
+}
+
 std::size_t formatFinding(Finding finding, int strokeNumber, char16_t (&line)[kFeedbackLineUnits]) {
     std::size_t n = 0;
     auto put = [&](char16_t c) {

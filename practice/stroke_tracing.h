@@ -46,6 +46,10 @@ struct FindingText {
     int kind;
 };
 const FindingText& findingText(Finding finding);
+// A "Warning: ..." line: the pen strayed but may go on. (The corner hint
+// "Change direction now" has the warning colour but is no warning.)
+bool isWarning(Finding finding);
+inline bool isFatal(Finding finding) { return findingText(finding).kind == FindingFatal; }
 
 // Longest feedback line: 99 units and the terminator.
 constexpr std::size_t kFeedbackLineUnits = 100;
