@@ -1,6 +1,5 @@
 #include "tests/practice/practice_fixture.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "data/character_database.h"
@@ -128,27 +127,4 @@ std::vector<PostedLine> PracticeTest::shownLines() {
         out.push_back(PostedLine{toUtf8(lines.text[i]), lines.kind[i]});
     }
     return out;
-}
-
-std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways) {
-    std::vector<Point> pen{line.front()};
-    std::vector<double> at{0.0};
-    for (std::size_t i = 1; i < line.size(); ++i)
-        at.push_back(at.back() + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y));
-    std::size_t j = 0, k = 0;
-    for (double s = step; s < at.back(); s += step, ++k) {
-        while (at[j + 1] < s) ++j;
-        double length = at[j + 1] - at[j];
-        double f = (s - at[j]) / length;
-        double dx = line[j + 1].x - line[j].x, dy = line[j + 1].y - line[j].y;
-        double x = line[j].x + f * dx, y = line[j].y + f * dy;
-        if (k < sideways.size()) {
-            x += -dy / length * sideways[k];
-            y += dx / length * sideways[k];
-        }
-        Point q{int(std::lround(x)), int(std::lround(y))};
-        if (q.x != pen.back().x || q.y != pen.back().y) pen.push_back(q);
-    }
-    if (pen.back().x != line.back().x || pen.back().y != line.back().y) pen.push_back(line.back());
-    return pen;
 }

@@ -54,8 +54,3 @@ private:
     int seenNewest_ = -1;
     int seenCount_ = 0;
 };
-
-// Stylus positions every `step` pixels along the polyline, rounded to whole
-// pixels without repeats, ending on its last point. `sideways` (one value per
-// position, in pixels) pushes each position off the line at right angles.
-std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways = {});
