@@ -1,6 +1,8 @@
 // The practice view's stylus: the learner's ink goes into the view, every
 // contact is judged (stroke_tracing.h) and what was found is posted to the
 // feedback panel with its sounds.
+#include <algorithm>
+
 #include "hanzi/hanzi_drawing.h"
 #include "platform/sound.h"
 #include "practice/writing_exercise.h"
@@ -28,6 +30,14 @@ constexpr int kSoundCharacterDone = 1;
 
 void useCursor(int id) { setCursor(loadCursor(id)); }
 
+// Asks for the part of the view around the points to be copied to the
+// screen: a stylus move changes a few pixels, not the whole view.
+void repaintAround(const HanziView& view, Point a, Point b, int margin) {
+    Rect r{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin + 1,
+           std::max(a.y, b.y) + margin + 1};
+    invalidateRect(view.window, &r);
+}
+
 void post(const Judgement& judgement) {
     WritingExercise& w = writingState();
     for (int i = 0; i < judgement.count; ++i) {
@@ -47,7 +57,7 @@ void penDown(Point q) {
     selectPen(s, solidPen(1, kInkColour));
     selectBrush(s, solidBrush(kInkColour));
     drawDot(s, q, kDownDotRadius);
-    repaintView(w.view);
+    repaintAround(w.view, q, q, kDownDotRadius + 1);
     Judgement judgement = judgeDown(w.practice, w.view.buffer, q);
     post(judgement);
     selectPen(s, stockPen(StockPen::Black));
@@ -58,16 +68,17 @@ void penMove(Point q) {
     WritingExercise& w = writingState();
     Surface* s = w.view.surface;
     selectPen(s, solidPen(kInkWidth, kInkColour));
-    moveTo(s, w.practice.lastPen.x, w.practice.lastPen.y);
+    Point from = w.practice.lastPen;
+    moveTo(s, from.x, from.y);
     lineTo(s, q.x, q.y);
-    repaintView(w.view);
+    repaintAround(w.view, from, q, kInkWidth / 2 + 1);
     selectPen(s, stockPen(StockPen::Black));
     Judgement judgement = judgeMove(w.practice, w.view.buffer, q);
     post(judgement);
     if (judgement.cornerPoint >= 0) {
         Point corner = pointAt(w.view.buffer, w.practice.currentStroke, judgement.cornerPoint);
         setPixel(s, corner.x, corner.y, kCornerHintColour);
-        repaintView(w.view);
+        repaintAround(w.view, corner, corner, 0);
     }
     if (judgement.pump) pumpMessages();
 }
