@@ -22,6 +22,7 @@
 #include "shell/program.h"
 #include "tests/support/learner_pen.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void drain() {
 
 void tapButton(const char16_t* caption) {
     for (Window child : childWindows(writingExercise().window)) {
-        auto* button = reinterpret_cast<SkinButton*>(windowId(child));
+        auto* button = widgetOf<SkinButton>(child);
         if (windowClassName(child) != "ButtonClassWndClass" || !button || button->caption != caption) continue;
         Rect r = windowRect(child);
         inputStylus(Msg::StylusDown, Point{r.left + 5, r.top + 5});

@@ -8,7 +8,7 @@
 #include "hanzi/hanzi_view.h"
 #include "platform/unicode.h"
 #include "widgets/skin_button.h"
-#include "widgets/window_host.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ SkinButton* buttonWindowObject(const char16_t* caption) {
     WritingExerciseView w = writingExercise();
     for (Window child : childWindows(w.window)) {
         if (windowClassName(child) != "ButtonClassWndClass") continue;
-        auto* button = reinterpret_cast<SkinButton*>(windowId(child));
+        auto* button = widgetOf<SkinButton>(child);
         if (button && button->caption == caption) return button;
     }
     return nullptr;
@@ -35,10 +35,6 @@ void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<
     chars::closeDatabase();
     clist::loadCharacterList();  // the default list: ids 1 to 1000
     llist::loadLearningList();
-    host::Table table;
-    table.mainWindow = host;
-    table.skins = skins();
-    host::install(table);
     openWritingExercise();
     pump();
     ASSERT_NE(writingExercise().window, Window::None);
@@ -48,10 +44,9 @@ void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<
 
 void PracticeTest::TearDown() {
     if (writingExercise().window != Window::None) press(u" Close ");
-    host::install(host::Table{});
     llist::releaseLearningList();
     chars::closeDatabase();
-    WidgetTest::TearDown();
+    WindowTest::TearDown();
 }
 
 void PracticeTest::press(const char16_t* caption) {
@@ -96,17 +91,17 @@ std::vector<PostedLine> PracticeTest::newLines() {
 
 std::vector<PostedLine> PracticeTest::down(Point p) {
     Point s = clientToScreen(writingExercise().practiceView->window, p);
-    WidgetTest::down(s.x, s.y);
+    WindowTest::down(s.x, s.y);
     return newLines();
 }
 std::vector<PostedLine> PracticeTest::move(Point p) {
     Point s = clientToScreen(writingExercise().practiceView->window, p);
-    WidgetTest::move(s.x, s.y);
+    WindowTest::move(s.x, s.y);
     return newLines();
 }
 std::vector<PostedLine> PracticeTest::up(Point p) {
     Point s = clientToScreen(writingExercise().practiceView->window, p);
-    WidgetTest::up(s.x, s.y);
+    WindowTest::up(s.x, s.y);
     return newLines();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The writing exercise on the headless window system, opened over the widget
-// kit's test host on a program directory of its own: the built database
+// The writing exercise on the headless window system, opened alone over the
+// test host's stand-in for the main window on a program directory of its own: the built database
 // (all 1000 characters) or a small one, and a Learning List. The learner's
 // pen goes in as real stylus input at the practice view's screen position,
 // and every feedback line the window posts is collected.
@@ -11,14 +11,14 @@
 #include "platform/geometry.h"
 #include "practice/writing_exercise.h"
 #include "tests/support/temp_directory.h"
-#include "tests/widgets_controls/widget_fixture.h"
+#include "tests/support/window_test.h"
 
 struct PostedLine {
     std::string text;
     int kind = 0;
 };
 
-class PracticeTest : public WidgetTest {
+class PracticeTest : public WindowTest {
 protected:
     // Opens the window on the Learning List `ids`; the database is the built
     // one unless `charsDat` holds another.
@@ -36,9 +36,9 @@ protected:
     std::vector<PostedLine> down(Point p);
     std::vector<PostedLine> move(Point p);
     std::vector<PostedLine> up(Point p);
-    using WidgetTest::down;
-    using WidgetTest::move;
-    using WidgetTest::up;
+    using WindowTest::down;
+    using WindowTest::move;
+    using WindowTest::up;
 
     // The strokes of the shown character in practice-view pixels.
     int strokeCount();

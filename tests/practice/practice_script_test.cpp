@@ -12,9 +12,8 @@
 
 #include "data/character_database.h"
 #include "platform/program_files.h"
-#include "tests/platform/run_program.h"
 #include "tests/support/learner_pen.h"
-#include "tests/support/temp_directory.h"
+#include "tests/support/program_directory.h"
 
 namespace {
 
@@ -29,12 +28,11 @@ std::string at(Point p) {
 class PracticeScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"chars.dat", "ag.dll", "picmain.dll"})
-            std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir_.file(name));
+        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
         chars::closeDatabase();
         strokes_ = practiceStrokes(1);  // the default Learning List starts with id 1
         chars::closeDatabase();
-        run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path);
+        run_ = dir_.start();
     }
     void TearDown() override {
         run_->send("quit\n");
@@ -81,7 +79,7 @@ protected:
     }
     std::string openPractice() { return "menu Exercises \"Stroke Practice\"\ntapon \" Practice\""; }
 
-    TempProgramDirectory dir_;
+    ProgramDirectory dir_;
     StrokeBuffer strokes_;
     std::unique_ptr<InteractiveRun> run_;
 };
