@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/review_window.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
 #include "practice/writing_exercise.h"
@@ -16,9 +17,9 @@ const ExerciseEntry kExercises[kExerciseCount] = {
 };
 
 const BrowseEntries kBrowse = {
-    nullptr,              // Add Word
-    nullptr,              // Review
-    openWritingExercise,  // stroke practice
+    .openAddWord = nullptr,
+    .openReview = ReviewWindow::openReview,
+    .openWritingExercise = openWritingExercise,
 };
 
 }  // namespace

@@ -325,4 +325,36 @@ TEST_F(HanziViewTest, AHeldButtonCannotStartASecondAnimation) {
     EXPECT_EQ(button.held, 0);
 }
 
+// The practice view's animation: a width-6 skeleton, dark red ink that starts
+// with a dot in its own box, and no stop check between a stroke's arrow and
+// its ink. A second Animate while it runs changes nothing.
+TEST_F(HanziViewTest, ThePracticeViewAnimatesInDarkRed) {
+    registerViewClass("TestPracticeView", Cursor::Cross);
+    HanziView practice;
+    openHanziView(practice, ViewKind::Practice, "TestPracticeView", host, 8, 8);
+    showWindow(practice.window, true);
+    loadViewStrokes(practice, hanzi_fixture::kCross);
+    const Point p0 = toPracticePixels(100, 100);
+    const Point mid = toPracticePixels(125, 100);
+    start_ = currentTime();
+    startAnimation(practice, &button);
+    Thread* running = practice.animation.thread;
+    startAnimation(practice, &button);
+    EXPECT_EQ(practice.animation.thread, running);
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y), kGrey);
+    // 6 pixels across, not 8.
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y - 3), kGrey);
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y + 2), kGrey);
+    EXPECT_NE(getPixel(practice.surface, mid.x, mid.y - 4), kGrey);
+    EXPECT_NE(getPixel(practice.surface, mid.x, mid.y + 3), kGrey);
+    advanceTo(950);
+    EXPECT_EQ(getPixel(practice.surface, p0.x, p0.y), Color(0x800000));
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y), Color(0x800000));
+    advanceTo(1150);
+    EXPECT_EQ(button.held, 1);
+    stopAnimation(practice);
+    EXPECT_EQ(button.held, 0);
+    closeHanziView(practice);
+}
+
 }  // namespace
