@@ -30,3 +30,13 @@ if [ -x "$build/bench/hanzi_bench" ] && command -v valgrind >/dev/null 2>&1; the
     [ -n "$collected" ] && echo "== hanzi $what: $((collected / count)) instructions each (callgrind, $count runs)"
   done
 fi
+
+# Instructions per stylus move of a learner tracing in stroke practice.
+if [ -x "$build/bench/practice_bench" ] && command -v valgrind >/dev/null 2>&1; then
+  moves=2000
+  out=$(mktemp)
+  collected=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+      "$build/bench/practice_bench" --moves $moves 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  rm -f "$out"
+  [ -n "$collected" ] && echo "== practice move: $((collected / moves)) instructions per move (callgrind, $moves moves)"
+fi

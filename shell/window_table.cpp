@@ -3,6 +3,7 @@
 #include "browse/review_window.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
+#include "practice/writing_exercise.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ const ExerciseEntry kExercises[kExerciseCount] = {
 const BrowseEntries kBrowse = {
     .openAddWord = nullptr,
     .openReview = ReviewWindow::openReview,
-    .openWritingExercise = nullptr,
+    .openWritingExercise = openWritingExercise,
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ const Backend* gBackend = nullptr;
 Size gScreen{240, 320};
 std::vector<std::uint32_t> gFrame;
 std::atomic<bool> gScreenDirty{true};
+// The part of the screen painted since the last composing (user-interface
+// thread only).
+Rect gDamage{};
 constexpr Color kDesktop = 0xFFFFFF;
 
 void composeWindow(const WindowData* d, const Region& clip) {
@@ -48,6 +51,7 @@ void composeWindow(const WindowData* d, const Region& clip) {
 
 namespace window_system {
 void screenChanged() { gScreenDirty.store(true, std::memory_order_relaxed); }
+void addScreenDamage(const Rect& screen) { gDamage = rectUnion(gDamage, screen); }
 }  // namespace window_system
 
 bool startPlatform(const Backend* backend, Size screen, std::u16string_view desktopTitle) {
@@ -58,6 +62,7 @@ bool startPlatform(const Backend* backend, Size screen, std::u16string_view desk
     gScreen = Size{std::max(screen.cx, 1), std::max(screen.cy, 1)};
     gFrame.assign(std::size_t(gScreen.cx) * gScreen.cy, kDesktop);
     gScreenDirty = true;
+    gDamage = Rect{};
     clock_detail::setVirtual(backend && backend->virtualClock);
     if (backend && backend->open) {
         std::string title = toUtf8(desktopTitle);
@@ -93,9 +98,15 @@ bool window_system::composeIfChanged() {
     window_system::applyPendingInvalidations();
     bool surfaces = gWindowSurfacesChanged.exchange(false, std::memory_order_relaxed);
     bool layout = gScreenDirty.exchange(false, std::memory_order_relaxed);
-    if (!surfaces && !layout) return false;
-    std::fill(gFrame.begin(), gFrame.end(), kDesktop);
-    Region screen = regionFromRect(Rect{0, 0, gScreen.cx, gScreen.cy});
+    Rect whole{0, 0, gScreen.cx, gScreen.cy};
+    Rect damage = rectIntersection(gDamage, whole);
+    gDamage = Rect{};
+    if (!surfaces && !layout && rectIsEmpty(damage)) return false;
+    // Only paints changed the screen: compose just the part they covered.
+    Rect area = surfaces || layout ? whole : damage;
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(gFrame.begin() + std::ptrdiff_t(y) * gScreen.cx + area.left, rectWidth(area), kDesktop);
+    Region screen = regionFromRect(area);
     const std::vector<Window>& tops = window_system::topLevels();
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (const WindowData* d = window_system::find(*it)) composeWindow(d, screen);

@@ -10,7 +10,7 @@ std::atomic<bool> gWindowSurfacesChanged{false};
 namespace surface_detail {
 
 void markChanged(Surface* s) {
-    if (s->windowBacking) gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
+    if (s->windowBacking && !s->changesWithinPaintArea) gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
 }
 
 void paintSpan(Surface* s, int y, int x0, int x1, Color color) {

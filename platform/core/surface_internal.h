@@ -31,6 +31,10 @@ struct Surface {
 
     std::vector<TextRun> runs;
     bool windowBacking = false;  // changes mark the screen for composing
+    // Between beginPaint and endPaint drawing is clipped to the paint area,
+    // which the window system has already given the compositor as damage:
+    // changes then need no whole-screen composing.
+    bool changesWithinPaintArea = false;
 };
 
 // Set whenever a window's surface changes; the compositor clears it.

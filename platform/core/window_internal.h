@@ -57,6 +57,9 @@ Window nextWindowToPaint();
 bool anyWindowNeedsPaint();
 // Marks the screen for composing.
 void screenChanged();
+// A part of the screen (screen coordinates) whose windows' surfaces are being
+// redrawn: the next composing covers it, and only it when nothing else changed.
+void addScreenDamage(const Rect& screen);
 bool isUiThread();
 // Invalidations from other threads, applied on the user-interface thread.
 void applyPendingInvalidations();

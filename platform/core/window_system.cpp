@@ -663,19 +663,25 @@ PaintInfo beginPaint(Window window) {
     d->update = Region{};
     resetDrawingState(d->surface);
     setSurfaceBaseClip(d->surface, area);
-    return PaintInfo{d->surface, regionBounds(area)};
+    Rect bounds = regionBounds(area);
+    Rect r = window_system::screenRect(d);
+    window_system::addScreenDamage(rectOffset(bounds, r.left, r.top));
+    d->surface->changesWithinPaintArea = true;
+    return PaintInfo{d->surface, bounds};
 }
 
 void endPaint(Window window) {
     WindowData* d = find(window);
     if (!d) return;
     d->painting = false;
+    d->surface->changesWithinPaintArea = false;
     setSurfaceBaseClip(d->surface, windowShape(d));
 }
 
 Surface* windowSurface(Window window) {
     WindowData* d = find(window);
     if (!d) return nullptr;
+    d->surface->changesWithinPaintArea = false;
     resetDrawingState(d->surface);
     setSurfaceBaseClip(d->surface, windowShape(d));
     return d->surface;

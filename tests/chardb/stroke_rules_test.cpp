@@ -161,4 +161,28 @@ TEST(ConvertStroke, GivesIntegerPointsWithTheTurnJustBeforeTheApex) {
     EXPECT_EQ(stroke.back().turn, 0);
 }
 
+TEST(ConvertStroke, TakesTheFirstSpacingThatTracesCleanly) {
+    std::vector<DesignPoint> source{{200, 700}, {700, 700}};
+    auto pointsOf = [](double spacing) { return sampleStroke({sourceToDesign(200, 700), sourceToDesign(700, 700)}, spacing).size(); };
+    struct Case {
+        StrokeCheck check;
+        int mended;
+        std::size_t points;
+    };
+    static std::size_t wanted;
+    const Case cases[] = {
+        {nullptr, 0, pointsOf(kPointSpacing)},
+        {[](const std::vector<StrokePoint>&) { return true; }, 0, pointsOf(kPointSpacing)},
+        {[](const std::vector<StrokePoint>& s) { return s.size() == wanted; }, 2, pointsOf(kFallbackSpacings[1])},
+        {[](const std::vector<StrokePoint>&) { return false; }, -1, pointsOf(kPointSpacing)},
+    };
+    for (const Case& c : cases) {
+        wanted = pointsOf(kFallbackSpacings[1]);
+        int mended = 99;
+        std::vector<StrokePoint> stroke = convertStroke(source, c.check, &mended);
+        EXPECT_EQ(mended, c.mended);
+        EXPECT_EQ(stroke.size(), c.points);
+    }
+}
+
 }  // namespace

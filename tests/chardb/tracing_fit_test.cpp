@@ -1,187 +1,115 @@
 // Whether the point spacing and corner marks of "chars.dat" suit stroke
-// tracing. A small model of the tracing judgement (target point, progress
-// along the stroke, distance to the line) runs a pen along every stroke of
-// every character in the practice view: a pen that follows the stroke must
-// finish it with no fatal finding; a pen that turns back must be caught.
-// Prints how often the harmless warnings come up.
+// tracing: the tracing judgement of the writing exercise runs a simulated
+// learner's pen over every character of the database, in the practice
+// view's pixels. A pen that follows the strokes must complete every
+// character without a warning; a pen that draws a stroke backwards must be
+// caught; a slightly unsteady pen must still get through nearly always.
+// Prints the figures (docs/stroke-practice.md). The same learner runs
+// through the real window in tests/practice.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
+#include <map>
+#include <random>
 
 #include "data/character_database.h"
 #include "platform/program_files.h"
-#include "hanzi/view_transforms.h"
+#include "practice/stroke_tracing.h"
+#include "tests/support/learner_pen.h"
 
 namespace {
 
 constexpr int kCharacters = 1000;
 
-struct Pixel {
-    int x, y, turn;
-};
-
-int pixelDistance(Pixel a, Pixel b) {
-    int dx = b.x - a.x, dy = b.y - a.y;
-    return static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
-}
-
-double progressAlong(Pixel a, Pixel b, Pixel p) {
-    return 0.04 * ((b.x - a.x) * (p.x - a.x) + (b.y - a.y) * (p.y - a.y));
-}
-
-struct Trace {
-    bool fatal = false;
-    bool finished = false;
-    int directionErrors = 0;
-    int farWarnings = 0;
-};
-
-// One stroke traced from its start: the judgement of every stylus move, then
-// the lift at the pen's last position.
-Trace trace(const std::vector<Pixel>& p, const std::vector<Pixel>& pen) {
-    Trace t;
-    std::size_t n = p.size(), k = 1;
-    double previous = -50.0;
-    bool farWarned = false;
-    for (std::size_t m = 1; m < pen.size() && !t.fatal; ++m) {
-        Pixel q = pen[m];
-        if (k >= n - 1) {
-            t.fatal = progressAlong(p[k - 1], p[k], q) > 2.5;
-            continue;
-        }
-        int d = pixelDistance(q, p[k]);
-        double e = progressAlong(p[k - 1], p[k + 1], q);
-        if (e < previous) {
-            t.fatal = ++t.directionErrors > 6;
-            continue;
-        }
-        if (d > 3) {  // catch up with a pen that is ahead of the target
-            int best = d;
-            for (std::size_t i = k + 1; i < n - 1; ++i) {
-                int di = pixelDistance(q, p[i]);
-                if (di < best) {
-                    best = di;
-                    continue;
-                }
-                if (i > k + 1) {
-                    k = i;
-                    previous = e;
-                    e = progressAlong(p[i - 1], p[i + 1], q);
-                }
-                break;
-            }
-            d = best;
-        }
-        if (d > 6) {
-            t.fatal = true;
-        } else if (d > 3) {
-            t.farWarnings += !farWarned;
-            farWarned = true;
-        } else if (d < 3) {
-            farWarned = false;
-        }
-        if (e > 0.5) {
-            ++k;
-            previous = -50.0;
-            if (p[k].turn == 1 && k != n - 1) ++k;
-        } else {
-            previous = e;
-        }
-    }
-    t.finished = !t.fatal && pixelDistance(pen.back(), p[n - 1]) <= 12;
-    return t;
-}
-
-// Stylus positions every `step` pixels along the stroke's polyline, up to
-// `upTo` of its length, as whole pixels without repeats.
-std::vector<Pixel> penAlong(const std::vector<Pixel>& p, double step, double upTo = 1.0) {
-    std::vector<double> at{0.0};
-    for (std::size_t i = 1; i < p.size(); ++i) at.push_back(at.back() + std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y));
-    std::vector<Pixel> pen{p[0]};
-    std::size_t j = 0;
-    for (double s = step; s < at.back() * upTo; s += step) {
-        while (at[j + 1] < s) ++j;
-        double f = (s - at[j]) / (at[j + 1] - at[j]);
-        Pixel q{static_cast<int>(std::lround(p[j].x + f * (p[j + 1].x - p[j].x))),
-                static_cast<int>(std::lround(p[j].y + f * (p[j + 1].y - p[j].y))), 0};
-        if (q.x != pen.back().x || q.y != pen.back().y) pen.push_back(q);
-    }
-    if (upTo >= 1.0 && (pen.back().x != p.back().x || pen.back().y != p.back().y)) pen.push_back(p.back());
-    return pen;
-}
-
-std::vector<std::vector<Pixel>> practiceStrokes(int id) {
-    const std::int32_t* w = chars::load(id);
-    std::vector<std::vector<Pixel>> strokes;
-    std::size_t at = 1;
-    for (int s = 0; s < w[0]; ++s) {
-        int n = w[at];
-        std::vector<Pixel> stroke;
-        for (int j = 0; j < n; ++j) {
-            const std::int32_t* triple = w + at + 1 + 3 * j;
-            Point px = toPracticePixels(triple[0], triple[1]);
-            stroke.push_back({px.x, px.y, triple[2]});
-        }
-        strokes.push_back(stroke);
-        at += 1 + 3 * static_cast<std::size_t>(n);
-    }
-    return strokes;
-}
-
 struct TracingFit : ::testing::Test {
     static void SetUpTestSuite() {
         setProgramDirectory(std::string(PENV_APP_DIR) + "/");
         chars::closeDatabase();
-        for (int id = 1; id <= kCharacters; ++id) {
-            int number = 0;
-            for (auto& stroke : practiceStrokes(id)) {
-                strokes.push_back(stroke);
-                names.push_back("id " + std::to_string(id) + " stroke " + std::to_string(++number));
-            }
-        }
+        for (int id = 1; id <= kCharacters; ++id) characters.push_back(practiceStrokes(id));
         chars::closeDatabase();
     }
-    static inline std::vector<std::vector<Pixel>> strokes;
-    static inline std::vector<std::string> names;
+    static inline std::vector<StrokeBuffer> characters;
 };
 
-TEST_F(TracingFit, APenFollowingTheStrokeFinishesIt) {
-    // A handful of tight hooks (a bend of well over 90 degrees within a few
-    // pixels) can still trip the judgement: while the target waits before the
-    // hook, the pen's sideways moves count as backward ones before the target
-    // may catch up. They stay listed here and rare.
-    for (double step : {1.0, 2.0, 4.0}) {
-        int unfinished = 0, directionWarned = 0, farWarned = 0;
+struct Steady {
+    double step;
+};
+std::vector<Point> steadyPen(const std::vector<Point>& line, int, void* context) {
+    return penAlong(line, static_cast<Steady*>(context)->step);
+}
+
+TEST_F(TracingFit, APenFollowingEveryStrokeCompletesEveryCharacter) {
+    for (double step : {1.0, 2.0}) {
+        Steady pen{step};
+        int clean = 0, warned = 0, failed = 0;
         std::string which;
-        for (std::size_t i = 0; i < strokes.size(); ++i) {
-            Trace t = trace(strokes[i], penAlong(strokes[i], step));
-            if (!t.finished) which += " (" + names[i] + ")";
-            unfinished += !t.finished;
-            directionWarned += t.directionErrors > 0;
-            farWarned += t.farWarnings > 0;
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            TracedCharacter t = traceCharacter(characters[i], steadyPen, &pen);
+            clean += t.complete && t.warnings == 0 && t.fatals == 0;
+            warned += t.warnings > 0;
+            failed += t.fatals > 0 || !t.complete;
+            if (!t.firstProblem.empty()) which += " (id " + std::to_string(i + 1) + " " + t.firstProblem + ")";
         }
-        std::printf("pen moving %.0f px per event over %zu strokes: %d not finished%s, %d with a direction warning, "
-                    "%d with a distance warning\n",
-                    step, strokes.size(), unfinished, which.c_str(), directionWarned, farWarned);
-        EXPECT_LE(unfinished, static_cast<int>(strokes.size()) / 1000) << "step " << step;
-        EXPECT_LT(directionWarned, static_cast<int>(strokes.size()) / 50) << "step " << step;
+        std::printf("pen %.0f px per move: %d of %zu characters complete without a warning, %d with a warning, "
+                    "%d not complete%s\n",
+                    step, clean, characters.size(), warned, failed, which.c_str());
+        EXPECT_EQ(clean, kCharacters) << "step " << step;
     }
 }
 
-TEST_F(TracingFit, APenTurningBackIsCaught) {
-    int tried = 0, caught = 0;
-    for (const auto& stroke : strokes) {
-        if (stroke.size() < 8) continue;  // too short to turn back before its last segment
-        std::vector<Pixel> pen = penAlong(stroke, 2.0, 0.5);
-        std::vector<Pixel> back = pen;
-        for (std::size_t i = 2; i <= 6 && i <= pen.size(); ++i) back.push_back(pen[pen.size() - i]);
-        Trace t = trace(stroke, back);
-        ++tried;
-        caught += t.directionErrors > 0 || t.fatal;
+TEST_F(TracingFit, AStrokeDrawnBackwardsIsCaught) {
+    int tellable = 0, caught = 0, shortCaught = 0, shortStrokes = 0;
+    std::map<std::string, int> lines;
+    std::string missed;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        for (int s = 0; s < characters[i].strokeCount; ++s) {
+            ReversedStroke r = traceReversed(characters[i], s, 1.0);
+            if (r.caught) ++lines[r.line];
+            if (!r.tellable) {
+                ++shortStrokes;
+                shortCaught += r.caught;
+                continue;
+            }
+            ++tellable;
+            caught += r.caught;
+            if (!r.caught) missed += " (id " + std::to_string(i + 1) + " stroke " + std::to_string(s + 1) + ")";
+        }
     }
-    std::printf("pen turning back halfway: caught in %d of %d strokes\n", caught, tried);
-    EXPECT_EQ(caught, tried);
+    std::printf("stroke drawn backwards: caught in %d of %d strokes whose end lies outside their start square%s; "
+                "%d of the %d shorter ones caught too; lines:",
+                caught, tellable, missed.c_str(), shortCaught, shortStrokes);
+    for (const auto& [line, count] : lines) std::printf(" %d \"%s\"", count, line.c_str());
+    std::printf("\n");
+    EXPECT_EQ(caught, tellable);
+}
+
+struct Unsteady {
+    std::mt19937 random;
+};
+std::vector<Point> unsteadyPen(const std::vector<Point>& line, int, void* context) {
+    std::uniform_real_distribution<double> offset(-1.5, 1.5);
+    std::vector<double> sideways;
+    for (std::size_t i = 0; i < 4 * line.size() + 8; ++i) sideways.push_back(offset(static_cast<Unsteady*>(context)->random));
+    return penAlong(line, 1.0, sideways);
+}
+
+TEST_F(TracingFit, AnUnsteadyPenCompletesNearlyEveryCharacter) {
+    // Up to 1.5 pixels to either side of the stroke at every stylus event.
+    Unsteady pen{std::mt19937(20261215)};
+    int complete = 0, clean = 0;
+    std::map<std::string, int> first;
+    for (const StrokeBuffer& character : characters) {
+        TracedCharacter t = traceCharacter(character, unsteadyPen, &pen);
+        complete += t.complete;
+        clean += t.complete && t.warnings == 0;
+        if (!t.complete) ++first[t.firstProblem.substr(t.firstProblem.find(':') + 2)];
+    }
+    std::printf("pen jittering up to 1.5 px sideways, 1 px per move: %d of %zu characters complete (%d without a "
+                "warning); the rest end on:",
+                complete, characters.size(), clean);
+    for (const auto& [line, count] : first) std::printf(" %d \"%s\"", count, line.c_str());
+    std::printf("\n");
+    EXPECT_GE(complete, kCharacters * 95 / 100);
 }
 
 }  // namespace

@@ -12,10 +12,15 @@
 #include "tools/chardb/database_layout.h"
 #include "tools/chardb/source_files.h"
 #include "tools/chardb/text_rules.h"
+#include "tools/chardb/tracing_check.h"
 
 using namespace chardb;
 
 namespace {
+
+// How many strokes each sampling got: none passed, kPointSpacing, then each
+// fallback spacing.
+int gSpacingChoices[std::size(kFallbackSpacings) + 2] = {};
 
 constexpr std::size_t kCharacterCount = 1000;
 // Strokes the review and stroke-order views hold; longer characters stay in
@@ -102,7 +107,12 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
     if (!readMedians(o.nodeModules + "/hanzi-writer-data/" + row.hanzi + ".json", medians, error))
         return fail(who + "stroke data: " + error);
     c.strokes.clear();
-    for (const auto& median : medians) c.strokes.push_back(convertStroke(median));
+    for (const auto& median : medians) {
+        int mended = 0;
+        c.strokes.push_back(convertStroke(median, tracesCleanly, &mended));
+        ++gSpacingChoices[mended + 1];
+        if (mended < 0) std::printf("%sstroke %zu: no sampling traces cleanly\n", who.c_str(), c.strokes.size());
+    }
     if (c.strokes.size() > kViewStrokes)
         std::printf("%s%zu strokes: kept whole; the review and stroke-order views show the first %zu\n",
                     who.c_str(), c.strokes.size(), kViewStrokes);
@@ -136,6 +146,7 @@ bool buildRadical(const Sources& s, int number, Radical& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    static_assert(std::size(gSpacingChoices) == std::size(kFallbackSpacings) + 2);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: chardb_convert --node-modules DIR --unicode DIR --variants FILE --out DIR\n");
@@ -157,6 +168,11 @@ int main(int argc, char** argv) {
         std::string path = options.out + "/" + name;
         if (!replaceFile(path, bytes->data(), bytes->size())) return fail("cannot write " + path), 1;
     }
+    std::printf("strokes sampled at %.2f design units: %d; at another spacing, to trace cleanly:", kPointSpacing,
+                gSpacingChoices[1]);
+    for (std::size_t i = 0; i < std::size(kFallbackSpacings); ++i)
+        if (gSpacingChoices[i + 2]) std::printf(" %d at %.2f", gSpacingChoices[i + 2], kFallbackSpacings[i]);
+    std::printf("; with none: %d\n", gSpacingChoices[0]);
     std::printf("chars.dat: %zu characters, %zu bytes; rref.dat: %d radicals, %zu bytes\n", kCharacterCount,
                 chars.size(), kRadicalCount, rref.size());
     return 0;

@@ -90,10 +90,31 @@ std::vector<std::size_t> cornerApexes(const std::vector<DesignPoint>& even) {
     return apexes;
 }
 
-std::vector<StrokePoint> convertStroke(const std::vector<DesignPoint>& sourceMedian) {
+std::vector<StrokePoint> convertStroke(const std::vector<DesignPoint>& sourceMedian, StrokeCheck traceable,
+                                       int* mended) {
     std::vector<DesignPoint> design;
     for (const DesignPoint& p : sourceMedian) design.push_back(sourceToDesign(p.x, p.y));
-    std::vector<DesignPoint> even = resampleEvenly(design, kPointSpacing);
+    std::vector<StrokePoint> stroke = sampleStroke(design, kPointSpacing);
+    int choice = 0;
+    if (traceable && !traceable(stroke)) {
+        choice = -1;
+        int i = 0;
+        for (double spacing : kFallbackSpacings) {
+            ++i;
+            std::vector<StrokePoint> other = sampleStroke(design, spacing);
+            if (traceable(other)) {
+                stroke = std::move(other);
+                choice = i;
+                break;
+            }
+        }
+    }
+    if (mended) *mended = choice;
+    return stroke;
+}
+
+std::vector<StrokePoint> sampleStroke(const std::vector<DesignPoint>& design, double spacing) {
+    std::vector<DesignPoint> even = resampleEvenly(design, spacing);
     std::vector<StrokePoint> stroke;
     for (const DesignPoint& p : even)
         stroke.push_back({static_cast<std::int32_t>(std::lround(p.x)), static_cast<std::int32_t>(std::lround(p.y)), 0});

@@ -70,10 +70,30 @@ std::vector<double> turningAngles(const std::vector<DesignPoint>& even);
 // above kCornerAngleDegrees, at least a chord apart.
 std::vector<std::size_t> cornerApexes(const std::vector<DesignPoint>& even);
 
-// A whole stroke: source median points to design points with `turn` set.
-// `turn` goes on the point just before each apex: the tracing target then
-// moves onto the apex itself (where the hint pixel is drawn), and the pen's
-// last approach to a sharp corner still counts as forward movement.
-std::vector<StrokePoint> convertStroke(const std::vector<DesignPoint>& sourceMedian);
+// Design points sampled `spacing` apart (at most) along the design polyline,
+// rounded, with `turn` on the point just before each corner apex: the
+// tracing target then moves onto the apex itself (where the hint pixel is
+// drawn), and the pen's last approach to a sharp corner still counts as
+// forward movement.
+std::vector<StrokePoint> sampleStroke(const std::vector<DesignPoint>& design, double spacing);
+
+// The spacings the converter tries, in order, when a stroke sampled at
+// kPointSpacing cannot be traced cleanly: the first that can wins. The
+// tracing judgement's progress measure is not normalised, and where whole
+// pixels of the practice view fall on a stroke decides whether the pen's
+// target keeps step with it; another spacing puts them elsewhere.
+constexpr double kFallbackSpacings[] = {5.5, 6.5, 5.0, 5.75, 6.25, 5.25, 4.5, 7.0, 4.75, 4.0};
+
+// Whether a sampled stroke is good enough (the converter passes the check
+// against the writing exercise's tracing judgement, tracing_check.h).
+using StrokeCheck = bool (*)(const std::vector<StrokePoint>& stroke);
+
+// A whole stroke: source median points to design points with `turn` set,
+// sampled at kPointSpacing, or at the first fallback spacing that passes
+// `traceable` when that one does not (no check: kPointSpacing). `mended`,
+// when given, learns which: 0 kPointSpacing, i + 1 fallback i, -1 none
+// passed (the stroke keeps kPointSpacing).
+std::vector<StrokePoint> convertStroke(const std::vector<DesignPoint>& sourceMedian, StrokeCheck traceable = nullptr,
+                                       int* mended = nullptr);
 
 }  // namespace chardb

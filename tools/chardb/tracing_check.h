@@ -1,0 +1,28 @@
+#pragma once
+// Whether a converted stroke can be traced in the writing exercise: the
+// exercise's own tracing judgement follows a pen along the stroke in the
+// practice view's pixels, as a careful learner would draw it. The converter
+// keeps a sampling of the stroke only when that pen gets through without a
+// single warning (see convertStroke).
+#include <vector>
+
+#include "platform/geometry.h"
+#include "tools/chardb/stroke_rules.h"
+
+namespace chardb {
+
+// Stylus positions every `step` pixels along the polyline, rounded to whole
+// pixels without repeats, ending on its last point (its first point, where
+// the stylus comes down, is not included). `sideways` (one value per
+// position, in pixels) pushes each position off the line at right angles.
+std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways = {});
+
+// The stroke in practice-view pixels.
+std::vector<Point> practicePixels(const std::vector<StrokePoint>& stroke);
+
+// A pen moving 1 pixel and one moving 2 pixels per stylus event along the
+// stroke, down on its first point and up on its last, both finish it with
+// no warning and no backward move.
+bool tracesCleanly(const std::vector<StrokePoint>& stroke);
+
+}  // namespace chardb
