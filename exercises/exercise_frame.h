@@ -70,7 +70,13 @@ struct ExerciseSpec {
     const char* answerAreaClass = "";
     const char* feedbackClass = "";
     Cursor answerAreaCursor = Cursor::Hand;
-    WindowProc answerAreaProc = nullptr;  // the exercise's own answer area window
+    // The answer area is a window of the frame (its paint copies answerSurface);
+    // false when the exercise brings its own (the stroke-order view).
+    bool hasAnswerArea = true;
+    // The stylus in the answer area, in its coordinates (each may be null).
+    void (*stylusDown)(ExerciseFrame& frame, Point p) = nullptr;
+    void (*stylusMove)(ExerciseFrame& frame, Point p) = nullptr;
+    void (*stylusUp)(ExerciseFrame& frame, Point p) = nullptr;
     ExerciseLayout layout;
     int swapsPerQuestion = 3;  // the shuffle makes this many swaps per question
     // Which Learning List characters are asked.
@@ -88,6 +94,9 @@ struct ExerciseSpec {
     // The last exercise of the sequence (the grid search) resets the open
     // exercise before the sequence ends; the others leave that to the next.
     bool lastOfSequence = false;
+    // The question set is built before any window is made (the grid search):
+    // with nothing to ask, no window is ever created.
+    bool questionSetFirst = false;
 
     // Hooks of the exercise (each may be null).
     void (*clearRunState)(ExerciseFrame& frame) = nullptr;      // opening, before the windows
@@ -147,3 +156,15 @@ void paintFromSurface(Window window, const Surface* surface);
 
 // The main window's rectangle and handle (the owner of every exercise).
 Window exerciseOwner();
+
+// The parts every exercise window is made of, for an exercise's own extras
+// (the tones' "Enter Answer", the grid's details pane).
+// A skinned button with the exercises' caption height, no press action and
+// no tag.
+SkinButton* makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                               void (*clickAction)());
+void destroyExerciseButton(SkinButton*& button);
+// A visible child window at r of the parent with an off-screen surface of its
+// own size; its user value is the frame, so its procedure finds the exercise.
+Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
+                         Surface*& surface);

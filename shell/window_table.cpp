@@ -1,7 +1,9 @@
 #include "shell/window_table.h"
 
+#include "exercises/kanji_grid.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
+#include "exercises/pinyin_tones.h"
 
 namespace {
 
@@ -9,9 +11,9 @@ namespace {
 const ExerciseEntry kExercises[kExerciseCount] = {
     {KanjiMeaningMC::open, KanjiMeaningMC::setAutoprogress},  // meaning multiple choice
     {OnPronunMC::open, OnPronunMC::setAutoprogress},          // pinyin multiple choice
-    {},  // tones
+    {PinYinTones::open, PinYinTones::setAutoprogress},        // tones
     {},  // stroke order
-    {},  // grid search
+    {KanjiGrid::open, KanjiGrid::setAutoprogress},            // grid search
 };
 
 const BrowseEntries kBrowse = {};

@@ -222,19 +222,18 @@ TEST_P(OneCharacter, RightPickCompletesAndClosingHandsBack) {
 
     auto closed = exec("tapon Close");
     EXPECT_TRUE(windows(exerciseWindowClass(c.kind)).empty());
-    if (c.doAll && c.kind == Kind::Meaning) {
-        // The pinyin exercise comes next; the audit waits for the end.
+    if (c.doAll) {
+        // The next exercise comes; the audit waits for the end of the sequence.
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
-        EXPECT_EQ(windows("OnPronunMCWindow").size(), 1u);
+        EXPECT_EQ(windows(c.kind == Kind::Meaning ? "OnPronunMCWindow" : "PinYinTonesWindow").size(), 1u);
     } else {
-        // Alone: the closing audits. In the sequence the pinyin exercise is the
-        // last of this build, so the sequence ends with the audit.
+        // Alone: the closing audits.
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> DONE "), 1);
     }
     // Back on the main screen the menu works again; the character has
     // passed, so the exercise has nothing left to ask.
-    if (!(c.doAll && c.kind == Kind::Meaning)) {
+    if (!c.doAll) {
         auto again = exec(std::string("menu Exercises ") + menuItem(c.kind));
         EXPECT_EQ(countLines(again, "messagebox All Hanzi in the Learning List have been successfully answered in "
                                     "this multiple choice exercise."),
@@ -446,7 +445,7 @@ TEST_F(ExerciseWindow, NoTwoPinyinChoicesShareAReading) {
 
 // --- Whole runs ----------------------------------------------------------------------
 
-TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothExercises) {
+TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothMultipleChoiceExercises) {
     // No llist.dat: the program starts with its default list, ids 1 to 10.
     writeBytes(dir_.file("chars.dat"), fixture::charsDat(fixture::characters()));
     startWithFiles();
@@ -458,9 +457,11 @@ TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothExercises) {
             EXPECT_EQ(countLines(picked, question < 9 ? "sound 7" : "sound 1"), 1);
             if (question < 9) exec("wait 1500");
         }
+        // The sequence goes on with the next exercise; the audit waits for its end.
         auto closed = exec("tapon Close");
-        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), kind == Kind::Pinyin ? 1 : 0);
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
     }
+    EXPECT_EQ(windows("PinYinTonesWindow").size(), 1u);
     auto words = readWords(dir_.file("scores.dat"));
     ASSERT_EQ(words.size(), 1001u * 20);
     for (std::int32_t id = 0; id <= 1000; ++id)
