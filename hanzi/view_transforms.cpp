@@ -1,19 +1,12 @@
 #include "hanzi/view_transforms.h"
 
 #include <cstdint>
-#include <limits>
+
+#include "hanzi/exact_arithmetic.h"
 
 namespace {
 
-// Truncation toward zero into 32 bits; values beyond the range saturate
-// instead of being undefined (a damaged stroke block may hold anything).
-int trunc32(double v) {
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    if (!(v > kLow)) return v != v ? 0 : std::numeric_limits<std::int32_t>::min();
-    if (v >= kHigh) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<int>(v);
-}
+using exact::trunc32;
 
 // The scales are written as the expressions they come from: the rounding of
 // each double expression is part of the result.

@@ -18,3 +18,15 @@ if [ -x "$build/bench/platform_bench" ] && command -v valgrind >/dev/null 2>&1; 
   rm -f "$out"
   [ -n "$collected" ] && echo "== stylus move: $((collected / moves)) instructions per move (callgrind, $moves moves)"
 fi
+
+# Instructions per animation segment and per filling of the largest character's view.
+if [ -x "$build/bench/hanzi_bench" ] && command -v valgrind >/dev/null 2>&1; then
+  for what in segments fills; do
+    count=1000
+    out=$(mktemp)
+    collected=$(valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+        "$build/bench/hanzi_bench" --$what $count 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    rm -f "$out"
+    [ -n "$collected" ] && echo "== hanzi $what: $((collected / count)) instructions each (callgrind, $count runs)"
+  done
+fi
