@@ -14,7 +14,7 @@
 #include <string>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "hanzi/hanzi_drawing.h"
 #include "hanzi/view_transforms.h"
 #include "platform/surface.h"
