@@ -17,9 +17,6 @@
 namespace {
 
 constexpr int kAutoprogressMs = 1500;
-constexpr int kSoundCorrect = 7;
-constexpr int kSoundCorrectLast = 1;
-constexpr int kSoundWrong = 0;
 
 constexpr Color kPromptColor = 0xC0C0C0;
 constexpr Color kWrongColor = 0xC00000;
@@ -320,10 +317,10 @@ void judge(ExerciseFrame& frame, int correct) {
     if (questionSettled(frame.feedbackState)) return;
     if (correct) {
         if (!isLastQuestion(frame)) {
-            playSound(kSoundCorrect);
+            playSound(kSoundRight);
             frame.feedbackState = FeedbackCorrect;
         } else {
-            playSound(kSoundCorrectLast);
+            playSound(kSoundRightLast);
             frame.feedbackState = FeedbackCorrectLast;
         }
         // The timer moves on by itself.
@@ -360,6 +357,10 @@ void nextQuestion(ExerciseFrame& frame) {
     presentQuestion(frame, frame.questionIndex);
 }
 
+void startAutoprogress(ExerciseFrame& frame) {
+    setTimer(frame.feedbackWindow, autoprogressTimerId(frame), kAutoprogressMs, onAutoprogressTimer);
+}
+
 void renderFeedback(ExerciseFrame& frame) {
     const ExerciseSpec& spec = *frame.spec;
     if (spec.renderFeedback) {
@@ -388,7 +389,7 @@ void renderFeedback(ExerciseFrame& frame) {
             draw(0, kCorrectColor, u"Correct!");
             if (frame.autoprogress) {
                 draw(texts.autoprogressX, kNoteColor, u"Autoprogressing...");
-                setTimer(frame.feedbackWindow, autoprogressTimerId(frame), kAutoprogressMs, onAutoprogressTimer);
+                startAutoprogress(frame);
             } else {
                 draw(texts.clickNextX, kNoteColor, u"Click 'Next' to proceed.");
             }

@@ -35,6 +35,11 @@ enum FeedbackState : int {
     FeedbackShownLast = 4,    // Answer pressed on the last question
 };
 
+// The numbered sounds of the verdicts.
+constexpr int kSoundRight = 7;      // right, more questions (or strokes) follow
+constexpr int kSoundRightLast = 1;  // right, nothing follows
+constexpr int kSoundWrong = 0;
+
 // The question is settled: picks are ignored until the next question.
 inline bool questionSettled(int state) { return state >= FeedbackCorrect; }
 
@@ -150,6 +155,9 @@ void showAnswer(ExerciseFrame& frame);
 void nextQuestion(ExerciseFrame& frame);
 void closeExercise(ExerciseFrame& frame);
 void renderFeedback(ExerciseFrame& frame);
+// Moves to the next question 1500 ms from now (a timer on the feedback line,
+// named by its handle; Next and Close stop it).
+void startAutoprogress(ExerciseFrame& frame);
 bool isLastQuestion(const ExerciseFrame& frame);
 // Copies a window's off-screen surface to it in its paint handler.
 void paintFromSurface(Window window, const Surface* surface);

@@ -4,6 +4,7 @@
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
 #include "exercises/pinyin_tones.h"
+#include "exercises/stroke_order_ex.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const ExerciseEntry kExercises[kExerciseCount] = {
     {KanjiMeaningMC::open, KanjiMeaningMC::setAutoprogress},  // meaning multiple choice
     {OnPronunMC::open, OnPronunMC::setAutoprogress},          // pinyin multiple choice
     {PinYinTones::open, PinYinTones::setAutoprogress},        // tones
-    {},  // stroke order
+    {StrokeOrderEx::open, StrokeOrderEx::setAutoprogress},    // stroke order
     {KanjiGrid::open, KanjiGrid::setAutoprogress},            // grid search
 };
 
