@@ -94,12 +94,76 @@ protected:
         return std::any_of(t.begin(), t.end(), [&](const json& w) { return showsText(w, text); });
     }
 
-    // The asked character, from the hanzi display.
-    std::int32_t askedId() {
+    // The asked hanzi, from the hanzi display (0 when none is shown).
+    char16_t askedHanzi() {
         auto display = windows("UnicodeDisplayClass");
         if (display.empty() || display[0]["texts"].empty()) return 0;
         std::u16string hanzi = fromUtf8(display[0]["texts"][0]["text"].get<std::string>());
-        return hanzi.empty() ? 0 : fixture::idOfHanzi(hanzi[0]);
+        return hanzi.empty() ? 0 : hanzi[0];
+    }
+    // The asked character of the fixture database.
+    std::int32_t askedId() { return fixture::idOfHanzi(askedHanzi()); }
+
+    // --- The tones exercise's boxes --------------------------------------------
+
+    // The tone boxes in syllable order: line by line, left to right.
+    std::vector<json> toneBoxes() {
+        auto found = windows("DropDownBoxClass");
+        std::sort(found.begin(), found.end(), [](const json& a, const json& b) {
+            return std::make_pair(a["rect"][1].get<int>(), a["rect"][0].get<int>()) <
+                   std::make_pair(b["rect"][1].get<int>(), b["rect"][0].get<int>());
+        });
+        return found;
+    }
+    // Picks tone "1" to "5" in box i: press the box, which opens its list
+    // below it, and lift on the item.
+    void pickTone(std::size_t box, int tone) {
+        auto all = toneBoxes();
+        ASSERT_LT(box, all.size());
+        json rect = all[box]["rect"];
+        int x = rect[0].get<int>() + 10;
+        int y = rect[1].get<int>() + 10;
+        int listTop = rect[1].get<int>() + rect[3].get<int>() - 1;
+        int itemY = listTop + 2 + 15 * (tone - 1) + 7;
+        exec("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+             std::to_string(itemY));
+    }
+
+    // --- The grid search -----------------------------------------------------------
+
+    struct GridCell {
+        int column = -1;
+        int row = -1;
+        char16_t hanzi = 0;
+        std::string color;
+        bool sameCell(const GridCell& other) const { return column == other.column && row == other.row; }
+    };
+    // Every filled cell of the grid, from the texts it shows.
+    std::vector<GridCell> gridCells() {
+        std::vector<GridCell> out;
+        json grid = windows("KanjiGrid_GridWindow").at(0);
+        for (const json& t : grid["texts"]) {
+            std::u16string hanzi = fromUtf8(t["text"].get<std::string>());
+            out.push_back(GridCell{(t["x"].get<int>() - 3) / 21, (t["y"].get<int>() - 4) / 21, hanzi.at(0),
+                                   t["color"]});
+        }
+        return out;
+    }
+    // The prompt below the grid: its label and its text (the lines joined by blanks).
+    std::pair<std::string, std::string> gridPrompt() {
+        std::string label, text;
+        json details = windows("KanjiGrid_Details").at(0);
+        for (const json& t : details["texts"]) {
+            std::string s = t["text"];
+            if (s == "Meaning:" || s == "Pinyin Pronunciation:")
+                label = s;
+            else
+                text += (text.empty() ? "" : " ") + s;
+        }
+        return {label, text};
+    }
+    std::string gridPoint(const GridCell& c) {
+        return at("KanjiGrid_GridWindow", 21 * c.column + 10, 21 * c.row + 10);
     }
     // Screen position of a point in the first visible window of the class.
     std::string at(const std::string& className, int x, int y) {

@@ -10,87 +10,48 @@ using nlohmann::json;
 
 constexpr const char* kGrid = "KanjiGrid_GridWindow";
 
-struct Cell {
-    int column = -1;
-    int row = -1;
-    bool operator==(const Cell&) const = default;
-};
-
 class GridWindow : public ExerciseProgram {
 protected:
     void open(const std::vector<std::int32_t>& learningList) {
         start(learningList);
         exec("menu Exercises \"Grid Search\"");
     }
-    // The hanzi of every filled cell, with its colour.
-    struct Shown {
-        Cell cell;
-        std::int32_t id;
-        std::string color;
-    };
-    std::vector<Shown> cells() {
-        std::vector<Shown> out;
-        json grid = windows(kGrid).at(0);
-        for (const json& t : grid["texts"]) {
-            std::u16string hanzi = fromUtf8(t["text"].get<std::string>());
-            out.push_back(Shown{Cell{(t["x"].get<int>() - 3) / 21, (t["y"].get<int>() - 4) / 21},
-                                fixture::idOfHanzi(hanzi.at(0)), t["color"]});
-        }
-        return out;
-    }
-    // The prompt below the grid: the label and the text (its lines joined).
-    std::pair<std::string, std::string> prompt() {
-        std::string label, text;
-        json details = windows("KanjiGrid_Details").at(0);
-        for (const json& t : details["texts"]) {
-            std::string s = t["text"];
-            if (s == "Meaning:" || s == "Pinyin Pronunciation:")
-                label = s;
-            else
-                text += (text.empty() ? "" : " ") + s;
-        }
-        return {label, text};
-    }
     // The cell whose hanzi the prompt describes, as a learner finds it.
-    Cell askedCell() {
-        auto [label, text] = prompt();
-        for (const Shown& s : cells()) {
-            const FixtureCharacter& c = fixture::character(s.id);
-            if (toUtf8(label == "Meaning:" ? c.meaning : c.pinyin) == text) return s.cell;
+    GridCell askedCell() {
+        auto [label, text] = gridPrompt();
+        for (const GridCell& cell : gridCells()) {
+            const FixtureCharacter& c = fixture::character(fixture::idOfHanzi(cell.hanzi));
+            if (toUtf8(label == "Meaning:" ? c.meaning : c.pinyin) == text) return cell;
         }
         ADD_FAILURE() << "no cell matches " << label << " " << text;
         return {};
     }
     // The asked character (the grid search has no hanzi display).
-    std::int32_t askedInGrid() {
-        Cell asked = askedCell();
-        for (const Shown& s : cells())
-            if (s.cell == asked) return s.id;
-        return 0;
-    }
-    Cell otherCell() {
-        Cell asked = askedCell();
-        for (const Shown& s : cells())
-            if (!(s.cell == asked)) return s.cell;
+    std::int32_t askedInGrid() { return fixture::idOfHanzi(askedCell().hanzi); }
+    GridCell otherCell() {
+        GridCell asked = askedCell();
+        for (const GridCell& cell : gridCells())
+            if (!cell.sameCell(asked)) return cell;
         return {};
     }
-    std::string point(Cell c) { return at(kGrid, 21 * c.column + 10, 21 * c.row + 10); }
-    std::vector<std::string> tap(Cell c) { return exec("tap " + point(c)); }
-    std::vector<std::string> drag(Cell from, Cell to) { return exec("drag " + point(from) + " " + point(to)); }
+    std::vector<std::string> tap(const GridCell& c) { return exec("tap " + gridPoint(c)); }
+    std::vector<std::string> drag(const GridCell& from, const GridCell& to) {
+        return exec("drag " + gridPoint(from) + " " + gridPoint(to));
+    }
 };
 
 TEST_F(GridWindow, RightPickScoresAndSettlesTheGrid) {
     open({5, 6, 7});
     EXPECT_TRUE(shows("Select the matching Hanzi..."));
     EXPECT_EQ(counter(), std::make_pair(std::string("3"), std::string("1")));
-    Cell asked = askedCell();
+    GridCell asked = askedCell();
     std::int32_t id = askedInGrid();
     EXPECT_EQ(countLines(tap(asked), "sound 7"), 1);
     EXPECT_TRUE(shows("Correct!"));
     EXPECT_TRUE(shows("Autoprogressing..."));
     EXPECT_EQ(scoresOf(id).slot[4], 1);
     // The asked cell dark blue, the rest pale.
-    for (const Shown& s : cells()) EXPECT_EQ(s.color, s.cell == asked ? "0x0000C0" : "0xE6E6E6");
+    for (const GridCell& c : gridCells()) EXPECT_EQ(c.color, c.sameCell(asked) ? "0x0000C0" : "0xE6E6E6");
     // Taps are ignored now, and Next stays enabled while autoprogress waits.
     EXPECT_FALSE(hasSound(tap(otherCell())));
     EXPECT_FALSE(hasSound(tap(asked)));
@@ -133,10 +94,10 @@ TEST_F(GridWindow, ALiftInTheMarginsIsWrong) {
 
 TEST_F(GridWindow, AnswerShowsTheCellAndScoresNothing) {
     open({5, 6});
-    Cell asked = askedCell();
+    GridCell asked = askedCell();
     exec("tapon Answer");
     EXPECT_TRUE(shows("Click 'Next' to proceed."));
-    for (const Shown& s : cells()) EXPECT_EQ(s.color, s.cell == asked ? "0x0000C0" : "0xE6E6E6");
+    for (const GridCell& c : gridCells()) EXPECT_EQ(c.color, c.sameCell(asked) ? "0x0000C0" : "0xE6E6E6");
     EXPECT_FALSE(hasSound(tap(asked)));
     exec("tapon Next\ntapon Answer");
     EXPECT_TRUE(shows("All hanzi have been completed."));
@@ -151,7 +112,7 @@ TEST_F(GridWindow, APromptTooWideForOneLineIsWrappedSmaller) {
     bool sawMeaning = false, sawPinyin = false;
     for (int question = 0; question < 6; ++question) {
         json details = windows("KanjiGrid_Details").at(0);
-        auto [label, text] = prompt();
+        auto [label, text] = gridPrompt();
         for (const json& t : details["texts"]) {
             if (t["text"] == label) continue;
             if (label == "Meaning:") {

@@ -14,31 +14,9 @@ protected:
         start(learningList);
         exec("menu Exercises \"Tones Exercise\"");
     }
-    // The tone boxes in syllable order: line by line, left to right.
-    std::vector<json> boxes() {
-        auto found = windows("DropDownBoxClass");
-        std::sort(found.begin(), found.end(), [](const json& a, const json& b) {
-            return std::make_pair(a["rect"][1].get<int>(), a["rect"][0].get<int>()) <
-                   std::make_pair(b["rect"][1].get<int>(), b["rect"][0].get<int>());
-        });
-        return found;
-    }
-    // Picks tone "1" to "5" in box i: press the box, which opens its list
-    // below it, and lift on the item.
-    void pickTone(std::size_t box, int tone) {
-        auto all = boxes();
-        ASSERT_LT(box, all.size());
-        json rect = all[box]["rect"];
-        int x = rect[0].get<int>() + 10;
-        int y = rect[1].get<int>() + 10;
-        int listTop = rect[1].get<int>() + rect[3].get<int>() - 1;
-        int itemY = listTop + 2 + 15 * (tone - 1) + 7;
-        exec("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
-             std::to_string(itemY));
-    }
     std::vector<std::string> boxTexts() {
         std::vector<std::string> out;
-        for (const json& b : boxes()) out.push_back(b["texts"].empty() ? "" : b["texts"][0]["text"].get<std::string>());
+        for (const json& b : toneBoxes()) out.push_back(b["texts"].empty() ? "" : b["texts"][0]["text"].get<std::string>());
         return out;
     }
     std::vector<std::string> enter() { return exec("tapon \"Enter Answer\""); }
@@ -56,7 +34,7 @@ class TonesJudged : public TonesWindow, public ::testing::WithParamInterface<Ton
 TEST_P(TonesJudged, AtTheFirstTry) {
     const TonesCase& c = GetParam();
     open({c.id});
-    ASSERT_EQ(boxes().size(), c.tones.size());
+    ASSERT_EQ(toneBoxes().size(), c.tones.size());
     // Every box starts at "1".
     for (const std::string& t : boxTexts()) EXPECT_EQ(t, "1");
     for (std::size_t i = 0; i < c.tones.size(); ++i) pickTone(i, c.tones[i]);
@@ -140,7 +118,7 @@ TEST_F(TonesWindow, ManyReadingsWrapIntoLinesThirtyPixelsApart) {
     for (int top : tops) EXPECT_EQ(top % 30, 0);
     EXPECT_GT(*std::max_element(tops.begin(), tops.end()), 0) << "five syllables do not fit one line";
     // Each box stands 5 pixels below its line's top.
-    auto all = boxes();
+    auto all = toneBoxes();
     ASSERT_EQ(all.size(), 5u);
     for (const json& b : all) EXPECT_EQ((b["rect"][1].get<int>() - area["rect"][1].get<int>()) % 30, 5);
 }
