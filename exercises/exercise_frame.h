@@ -19,11 +19,11 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-
-struct SkinButton;
-struct ExerciseCounter;
-struct RoundPanel;
-struct HanziDisplay;
+#include "widgets/exercise_counter.h"
+#include "widgets/hanzi_display.h"
+#include "widgets/round_panel.h"
+#include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 // What the feedback line shows and whether picks are still accepted.
 enum FeedbackState : int {
@@ -113,6 +113,17 @@ struct ExerciseSpec {
     void (*destroyExtras)(ExerciseFrame& frame) = nullptr;      // closing, before the frame's controls
 };
 
+// The frame's own controls. Closing assigns an empty set, which destroys them
+// in this order.
+struct ExerciseControls {
+    Owned<SkinButton> closeButton;
+    Owned<SkinButton> nextButton;
+    Owned<SkinButton> answerButton;
+    Owned<RoundPanel> panel;
+    Owned<HanziDisplay> hanziDisplay;
+    Owned<ExerciseCounter> counter;
+};
+
 struct ExerciseFrame {
     const ExerciseSpec* spec = nullptr;
     void* exercise = nullptr;  // the module's own state, for its window procedures
@@ -133,12 +144,7 @@ struct ExerciseFrame {
     Window feedbackWindow = Window::None;
     Surface* answerSurface = nullptr;
     Surface* feedbackSurface = nullptr;
-    SkinButton* answerButton = nullptr;
-    SkinButton* nextButton = nullptr;
-    SkinButton* closeButton = nullptr;
-    ExerciseCounter* counter = nullptr;
-    RoundPanel* panel = nullptr;
-    HanziDisplay* hanziDisplay = nullptr;
+    ExerciseControls controls;
 };
 
 // The frame of the exercise that is open now, or null.
@@ -169,9 +175,8 @@ Window exerciseOwner();
 // (the tones' "Enter Answer", the grid's details pane).
 // A skinned button with the exercises' caption height, no press action and
 // no tag.
-SkinButton* makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
-                               void (*clickAction)());
-void destroyExerciseButton(SkinButton*& button);
+Owned<SkinButton> makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                                     ButtonAction clickAction);
 // A visible child window at r of the parent with an off-screen surface of its
 // own size; its user value is the frame, so its procedure finds the exercise.
 Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,

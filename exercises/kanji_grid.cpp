@@ -40,7 +40,7 @@ struct GridExercise {
 GridExercise gExercise;
 
 GridExercise* exerciseOfWindow(Window window) {
-    auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+    ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
     return frame ? static_cast<GridExercise*>(frame->exercise) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "exercises/pinyin_tones.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercises/exercise_frame.h"
@@ -23,8 +24,8 @@ constexpr Point kEnterAnswerAt{124, 163};
 struct TonesExercise {
     ExerciseFrame frame;
     std::vector<ToneSyllable> syllables;
-    std::vector<DropDownBox*> toneBoxes;  // one per syllable until Answer, the next question or closing
-    SkinButton* enterAnswer = nullptr;
+    std::vector<Owned<DropDownBox>> toneBoxes;  // one per syllable until Answer, the next question or closing
+    Owned<SkinButton> enterAnswer;
     text::Font* font = nullptr;  // Arial bold 20, selected into the answer area's surface
 };
 
@@ -32,24 +33,18 @@ TonesExercise gExercise;
 
 void doNothing(int, int) {}
 
-void destroyToneBoxes(TonesExercise& ex) {
-    for (DropDownBox* box : ex.toneBoxes) {
-        destroy(*box);
-        delete box;
-    }
-    ex.toneBoxes.clear();
-}
+void destroyToneBoxes(TonesExercise& ex) { ex.toneBoxes.clear(); }
 
 void createToneBoxes(TonesExercise& ex) {
     for (const ToneSyllable& s : ex.syllables) {
-        auto* box = new DropDownBox;
-        create(*box, ex.frame.answerArea, s.x + s.width + 5, s.y + 5, kBoxWidth, kBoxHeight, doNothing, 0, 0);
+        Owned<DropDownBox> box = createOwned<DropDownBox>(ex.frame.answerArea, s.x + s.width + 5, s.y + 5, kBoxWidth,
+                                                          kBoxHeight, doNothing, 0, 0);
         setEnabled(*box, 1);
         for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
         setEnabled(*box, 1);
         // Adding items leaves the face as it was drawn empty at creation.
         invalidateWindow(box->window);
-        ex.toneBoxes.push_back(box);
+        ex.toneBoxes.push_back(std::move(box));
     }
 }
 
@@ -76,7 +71,7 @@ void onEnterAnswer() {
     TonesExercise& ex = gExercise;
     if (activeFrame() != &ex.frame) return;
     std::vector<int> tones;
-    for (const DropDownBox* box : ex.toneBoxes) tones.push_back(selection(*box));
+    for (const Owned<DropDownBox>& box : ex.toneBoxes) tones.push_back(selection(*box));
     judge(ex.frame, tonesMatch(ex.syllables, tones) ? 1 : 0);
 }
 
@@ -94,7 +89,7 @@ void createExtras(ExerciseFrame& frame) {
 void destroyExtras(ExerciseFrame& frame) {
     TonesExercise& ex = gExercise;
     destroyToneBoxes(ex);
-    destroyExerciseButton(ex.enterAnswer);
+    ex.enterAnswer.reset();
     if (frame.answerSurface) selectFont(frame.answerSurface, nullptr);
     text::deleteFont(ex.font);
     ex.font = nullptr;

@@ -64,7 +64,7 @@ void tap(int x, int y) {
         drawView(ex);
         if (ex.selected == strokeCount(ex)) {
             playSound(kSoundRightLast);
-            setEnabled(*frame.answerButton, 0);
+            setEnabled(*frame.controls.answerButton, 0);
             bool last = isLastQuestion(frame);
             if (frame.firstTry)
                 ex.feedback = last ? FeedbackDoneLast : FeedbackDone;
@@ -120,7 +120,7 @@ void renderOwnFeedback(ExerciseFrame& frame) {
         case FeedbackDone:
             if (frame.autoprogress) {
                 lines(kBlue, u"Correct!", kNote, u"Autoprogressing...");
-                setEnabled(*frame.nextButton, 0);
+                setEnabled(*frame.controls.nextButton, 0);
                 startAutoprogress(frame);
             } else {
                 lines(kBlue, u"Correct!", kNote, u"Click 'Next' to proceed.");

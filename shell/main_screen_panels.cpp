@@ -17,6 +17,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/round_panel.h"
 #include "widgets/text_list.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ constexpr Color kBarOutline = 0xDCDCDC;
 // One segment per exercise, in ScoreRecord slot order.
 constexpr Color kSegmentColours[5] = {0xD27878, 0x78D278, 0x7878D2, 0xFF924C, 0xB2EAEA};
 
-TextList* gView = nullptr;
-RoundPanel* gStatistics = nullptr;
-RoundPanel* gDetail = nullptr;
+Owned<TextList> gView;
+Owned<RoundPanel> gStatistics;
+Owned<RoundPanel> gDetail;
 Surface* gExerciseBar = nullptr;
 
 // The detail pane starts without a character while the shown position is 0,
@@ -137,7 +138,7 @@ void drawExerciseBar() {
     drawRoundRect(gExerciseBar, 0, 0, kBarWidth, kBarHeight, 7, 7);
 }
 
-void repaintPanel(RoundPanel* panel) {
+void repaintPanel(const Owned<RoundPanel>& panel) {
     if (panel) setStyle(*panel, 1);
 }
 
@@ -147,16 +148,14 @@ void ignoreTap(int) {}
 
 void buildLearningListView(Window mainWindow, int x, int y, int width, int height) {
     llist::loadLearningList();
-    gView = new TextList;
-    create(*gView, mainWindow, x, y, width, height, learningListAction);
+    gView = createOwned<TextList>(mainWindow, x, y, width, height, learningListAction);
     watchKeys(*gView);
     addColour(*gView, 0xFF0000);
     fillViewFromLearningList();
 }
 
 void createStatisticsPanel(Window mainWindow) {
-    gStatistics = new RoundPanel;
-    create(*gStatistics, mainWindow, 73, 8, 160, 65, nullptr, paintStatistics, nullptr);
+    gStatistics = createOwned<RoundPanel>(mainWindow, 73, 8, 160, 65, nullptr, paintStatistics, nullptr);
 }
 
 void createDetailPane(Window mainWindow) {
@@ -166,22 +165,13 @@ void createDetailPane(Window mainWindow) {
     gExerciseBar = createSurface(kBarWidth, kBarHeight);
     selectPen(gExerciseBar, solidPen(1, kBarOutline));
     drawExerciseBar();
-    gDetail = new RoundPanel;
-    create(*gDetail, mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
+    gDetail = createOwned<RoundPanel>(mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
 }
 
 void destroyMainScreenPanels() {
-    if (gView) {
-        destroy(*gView);
-        delete gView;
-        gView = nullptr;
-    }
-    for (RoundPanel** panel : {&gStatistics, &gDetail}) {
-        if (!*panel) continue;
-        destroy(**panel);
-        delete *panel;
-        *panel = nullptr;
-    }
+    gView.reset();
+    gStatistics.reset();
+    gDetail.reset();
     deleteSurface(gExerciseBar);
     gExerciseBar = nullptr;
 }

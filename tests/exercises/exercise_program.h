@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,24 +17,12 @@
 #include "data/scores.h"
 #include "platform/unicode.h"
 #include "tests/exercises/exercise_fixture.h"
-#include "tests/platform/run_program.h"
+#include "tests/support/program_directory.h"
+#include "tests/support/window_tree.h"
 
 namespace exercise_test {
 
 using nlohmann::json;
-
-inline void collect(const json& window, const std::string& className, std::vector<json>& out) {
-    if (window["class"] == className && window["visible"] == true) out.push_back(window);
-    for (const json& child : window["children"]) collect(child, className, out);
-}
-
-inline bool showsText(const json& window, const std::string& text) {
-    for (const json& t : window["texts"])
-        if (t["text"] == text) return true;
-    for (const json& child : window["children"])
-        if (showsText(child, text)) return true;
-    return false;
-}
 
 // A program directory and the program running on it.
 class ExerciseProgram : public ::testing::Test {
@@ -44,33 +31,17 @@ protected:
         fixture::writeProgramFiles(dir_, learningList);
         startWithFiles();
     }
-    void startWithFiles() {
-        fixture::copyResourceLibraries(dir_);
-        run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path);
-    }
+    void startWithFiles() { run_ = dir_.start(); }
     void TearDown() override {
         if (run_) {
             run_->send("quit\n");
             run_->finish();
+            run_.reset();
         }
     }
 
-    // Runs script commands; returns the event lines they printed. A command
-    // that fails ends the program, which shows up as a missing end marker.
-    std::vector<std::string> exec(const std::string& commands) {
-        run_->send(commands + "\necho @@end\n");
-        std::vector<std::string> lines;
-        for (;;) {
-            std::string line = run_->receiveLine();
-            if (line.empty()) {
-                ADD_FAILURE() << "the program ended during: " << commands;
-                return lines;
-            }
-            while (!line.empty() && line.back() == '\n') line.pop_back();
-            if (line == "@@end") return lines;
-            lines.push_back(line);
-        }
-    }
+    // Runs script commands; returns the event lines they printed.
+    std::vector<std::string> exec(const std::string& commands) { return run_->exec(commands); }
     static int countLines(const std::vector<std::string>& lines, const std::string& text) {
         return int(std::count(lines.begin(), lines.end(), text));
     }
@@ -79,19 +50,20 @@ protected:
     }
 
     json tree() {
-        std::string path = dir_.file("tree.json");
-        exec("tree " + path);
-        std::ifstream in(path);
-        return json::parse(in);
+        exec("tree " + dir_.file("tree.json"));
+        return dir_.tree("tree.json");
     }
+    // The visible windows of that class.
     std::vector<json> windows(const std::string& className) {
         std::vector<json> found;
-        for (const json& top : tree()) collect(top, className, found);
+        for (const json& w : windowsOfClass(tree(), className))
+            if (w["visible"] == true) found.push_back(w);
         return found;
     }
+    // Whether any window shows the text.
     bool shows(const std::string& text) {
-        json t = tree();
-        return std::any_of(t.begin(), t.end(), [&](const json& w) { return showsText(w, text); });
+        auto all = allWindows(tree());
+        return std::any_of(all.begin(), all.end(), [&](const json& w) { return ::shows(w, text); });
     }
 
     // The asked hanzi, from the hanzi display (0 when none is shown).
@@ -207,7 +179,7 @@ protected:
         writeWords(dir_.file("scores.dat"), words);
     }
 
-    TempProgramDirectory dir_;
+    ProgramDirectory dir_;
     std::unique_ptr<InteractiveRun> run_;
 };
 

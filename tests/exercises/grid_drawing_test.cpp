@@ -55,16 +55,10 @@ protected:
         std::vector<std::int32_t> words{std::int32_t(learningList.size())};
         words.insert(words.end(), learningList.begin(), learningList.end());
         writeWords(dir_.file("llist.dat"), words);
-        chars::closeDatabase();
         clist::writeDefaultCharacterList();
-        clist::loadCharacterList();
-        scores::loadScores();
-        llist::loadLearningList();
+        fixture::loadProgramFiles();
     }
-    void TearDown() override {
-        llist::releaseLearningList();
-        chars::closeDatabase();
-    }
+    void TearDown() override { fixture::releaseProgramFiles(); }
     GridQuestion draw(const std::vector<std::int32_t>& questionSet, int index) {
         CharacterRecord asked = *chars::readCharacter(questionSet[std::size_t(index)]);
         return drawUpGrid(questionSet, index, asked);

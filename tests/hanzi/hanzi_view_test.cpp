@@ -18,7 +18,7 @@
 #include "platform/unicode.h"
 #include "tests/hanzi/hanzi_fixture.h"
 #include "tests/support/golden_image.h"
-#include "tests/widgets_controls/widget_fixture.h"
+#include "tests/support/window_test.h"
 #include "widgets/skin_button.h"
 
 namespace {
@@ -27,10 +27,10 @@ constexpr Color kGrey = 0xC0C0C0;
 constexpr Color kBlue = 0x0000FF;
 constexpr Color kWhite = 0xFFFFFF;
 
-class HanziViewTest : public WidgetTest {
+class HanziViewTest : public WindowTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
+        WindowTest::SetUp();
         hanzi_fixture::writeProgramFiles(dir_);
         chars::closeDatabase();
         clist::loadCharacterList();  // the default list: ids 1 to 1000
@@ -42,7 +42,7 @@ protected:
         destroy(button);
         llist::releaseLearningList();
         chars::closeDatabase();
-        WidgetTest::TearDown();
+        WindowTest::TearDown();
     }
 
     HanziView& view() { return reviewView(); }
@@ -172,7 +172,7 @@ TEST_F(HanziViewTest, MarkersAndSkeletonsMatchTheirGoldenPixels) {
     const std::string shot = dir_.file("markers_and_skeletons.png");
     std::vector<std::uint32_t> pixels = surfacePixels(picture);
     ASSERT_TRUE(writePng(shot, pixels.data(), 460, 150));
-    expectMatchesGolden(shot, PENV_GOLDEN_DIR, "markers_and_skeletons");
+    expectShotMatchesGolden(shot, "markers_and_skeletons");
     deleteSurface(picture);
 }
 
