@@ -64,27 +64,34 @@ void fillFromQuestionSet(Cells& cells, const std::vector<std::int32_t>& question
 
 // The rest from the CharacterList, cell by cell in index order: positions
 // 1 + rand() % 999 until one fits (not used in this grid yet, not on the
-// Learning List, a hanzi, no part shared).
+// Learning List, a hanzi, no part shared). A position's record is read only
+// when it is first drawn. Once every position is known to be used or not to
+// fit (a database with too few characters), the remaining cells stay empty
+// instead of drawing for ever.
 void fillFromCharacterList(Cells& cells, const std::vector<std::u16string>& askedParts, int mode) {
-    bool fits[kCharacterListPositions + 1] = {};
+    enum Known : char { Unknown, Fits, Closed };  // Closed: used for this grid, or never fits
+    Known known[kCharacterListPositions + 1] = {};
     char16_t hanzi[kCharacterListPositions + 1] = {};
-    int fitting = 0;
-    for (int p = 1; p <= kCharacterListPositions; ++p) {
-        std::int32_t id = clist::characterAtPosition(p);
-        const CharacterRecord& record = *chars::readCharacter(id);
-        hanzi[p] = record.character;
-        fits[p] = !llist::isOnLearningList(id) && record.character != 0 && !sharesPartWith(askedParts, record, mode);
-        if (fits[p]) ++fitting;
-    }
-    for (int cell = 0; cell < kGridCells && fitting > 0; ++cell) {
+    int closed = 0;
+    for (int cell = 0; cell < kGridCells && closed < kCharacterListPositions; ++cell) {
         if (cells.occupied[cell]) continue;
-        int p;
-        do {
-            p = 1 + std::rand() % kCharacterListPositions;
-        } while (!fits[p]);
-        fits[p] = false;  // used for this grid
-        --fitting;
-        cells.put(cell, hanzi[p]);
+        while (closed < kCharacterListPositions) {
+            int p = 1 + std::rand() % kCharacterListPositions;
+            if (known[p] == Unknown) {
+                std::int32_t id = clist::characterAtPosition(p);
+                const CharacterRecord& record = *chars::readCharacter(id);
+                hanzi[p] = record.character;
+                bool fits = !llist::isOnLearningList(id) && record.character != 0 &&
+                            !sharesPartWith(askedParts, record, mode);
+                known[p] = fits ? Fits : Closed;
+                if (!fits) ++closed;
+            }
+            if (known[p] != Fits) continue;
+            known[p] = Closed;
+            ++closed;
+            cells.put(cell, hanzi[p]);
+            break;
+        }
     }
 }
 
