@@ -144,6 +144,14 @@ StrokePosition strokePoint(int stroke, int point) {
     return StrokePosition{triple[0], triple[1]};
 }
 
+bool databaseIsUsable() {
+    openIfNeeded();
+    // The table holds at least the entries of ids 0 and 1, so their records
+    // lie behind those 8 bytes.
+    constexpr std::int64_t kTableStart = 8;
+    return recordOffset(0) >= kTableStart && recordOffset(1) >= kTableStart;
+}
+
 void closeDatabase() {
     if (gFile >= 0) ::close(gFile);
     gFile = -1;

@@ -49,6 +49,12 @@ std::int32_t strokeBlockLength();
 StrokePosition strokeStart(int stroke);
 StrokePosition strokePoint(int stroke, int point);
 
+// Whether "chars.dat" can be used at all: it opens, and its offset table
+// leads to whole records, behind the table, for the dummy id 0 and the
+// first character. Without that every character reads as empty, and the
+// program must not run on it.
+bool databaseIsUsable();
+
 // Forgets the open file and the buffers, so the next read opens the file of
 // the current program directory again. For tests and tools.
 void closeDatabase();

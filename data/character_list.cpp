@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/learner_file.h"
 #include "data/little_endian.h"
 #include "platform/program_files.h"
 
@@ -10,8 +11,7 @@ namespace {
 std::int32_t gCharacterCount = 0;
 std::int32_t gCompletedCount = 0;
 std::vector<std::int32_t> gPositions;
-
-constexpr std::int32_t kDefaultCharacterCount = 1000;
+LearnerFile gFile{"clist.dat"};
 
 // The counts, then `entries` identity entries 0, 1, ..., entries - 1.
 bool writeList(std::int32_t characters, std::int32_t completed, std::int32_t entries) {
@@ -20,38 +20,47 @@ bool writeList(std::int32_t characters, std::int32_t completed, std::int32_t ent
     appendInt32(bytes, characters);
     appendInt32(bytes, completed);
     for (std::int32_t k = 0; k < entries; ++k) appendInt32(bytes, k);
-    return replaceFile(programFile("clist.dat"), bytes.data(), bytes.size());
+    return writeLearnerFile(gFile, bytes.data(), bytes.size());
 }
 
-void useDefaultList() {
-    gCharacterCount = kDefaultCharacterCount;
-    gCompletedCount = 0;
+void useIdentityTable() {
     gPositions.resize(static_cast<std::size_t>(gCharacterCount) + 1);
     for (std::int32_t k = 0; k <= gCharacterCount; ++k) gPositions[static_cast<std::size_t>(k)] = k;
 }
 
-// Reads the file; false when it is not a list this program can use. Both the
-// default file (count + 1 entries) and the update (count entries) are accepted.
-bool parseList(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() < 8) return false;
-    std::int32_t characters = readInt32(bytes.data());
-    std::int32_t completed = readInt32(bytes.data() + 4);
-    if (characters < 0 || characters > clist::kMaxCharacters) return false;
-    std::size_t held = (bytes.size() - 8) / 4;
-    if (held < static_cast<std::size_t>(characters)) return false;
-    std::vector<std::int32_t> positions(static_cast<std::size_t>(characters) + 1);
-    std::size_t read = std::min(held, positions.size());
-    for (std::size_t k = 0; k < read; ++k) {
+// Reads what the file holds and mends the rest. The character count is the
+// database's: a file naming another count is damaged, and the Learning List
+// must not lose the ids above a wrong count. The completed count is kept,
+// within 0 to the character count. Table entries are kept where they name a
+// character; a missing or wrong entry is the identity entry the program
+// writes. Both the default file (count + 1 entries) and the update (count
+// entries) are whole files; anything else marks the file as damaged.
+void parseList(const std::vector<std::uint8_t>& bytes) {
+    bool damaged = bytes.size() < 8 || (bytes.size() - 8) % 4 != 0;
+    gCharacterCount = clist::kDatabaseCharacters;
+    useIdentityTable();
+    gCompletedCount = 0;
+    if (bytes.size() >= 4 && readInt32(bytes.data()) != gCharacterCount) damaged = true;
+    if (bytes.size() >= 8) {
+        std::int32_t completed = readInt32(bytes.data() + 4);
+        gCompletedCount = std::clamp(completed, 0, gCharacterCount);
+        if (completed != gCompletedCount) damaged = true;
+    }
+    const std::size_t held = bytes.size() >= 8 ? (bytes.size() - 8) / 4 : 0;
+    const std::size_t entries = static_cast<std::size_t>(gCharacterCount);
+    if (held != entries && held != entries + 1) damaged = true;
+    for (std::size_t k = 0; k < std::min(held, entries + 1); ++k) {
         std::int32_t id = readInt32(bytes.data() + 8 + 4 * k);
         // Entries index the score table and the database.
-        if (id < 0 || id > characters) return false;
-        positions[k] = id;
+        if (id < 0 || id > gCharacterCount) {
+            damaged = true;
+            continue;
+        }
+        gPositions[k] = id;
     }
-    positions[static_cast<std::size_t>(characters)] = characters;
-    gCharacterCount = characters;
-    gCompletedCount = completed;
-    gPositions = std::move(positions);
-    return true;
+    // The update file does not hold the last entry.
+    gPositions[entries] = gCharacterCount;
+    gFile.readAsDamaged = damaged;
 }
 
 }  // namespace
@@ -59,23 +68,22 @@ bool parseList(const std::vector<std::uint8_t>& bytes) {
 namespace clist {
 
 void loadCharacterList() {
+    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(programFile("clist.dat"), bytes)) {
         writeDefaultCharacterList();
         if (!readWholeFile(programFile("clist.dat"), bytes)) {
-            useDefaultList();
+            useIdentityTable();
             return;
         }
     }
-    // A damaged file is left as it is (the next change rewrites it) and the
-    // default list is used meanwhile.
-    if (!parseList(bytes)) useDefaultList();
+    parseList(bytes);
 }
 
 void writeDefaultCharacterList() {
-    gCharacterCount = kDefaultCharacterCount;
+    gCharacterCount = kDatabaseCharacters;
     gCompletedCount = 0;
-    writeList(kDefaultCharacterCount, 0, kDefaultCharacterCount + 1);
+    writeList(kDatabaseCharacters, 0, kDatabaseCharacters + 1);
 }
 
 std::int32_t characterCount() { return gCharacterCount; }
@@ -90,7 +98,10 @@ std::int32_t characterAtPosition(int position) {
 const std::vector<std::int32_t>& positionTable() { return gPositions; }
 
 void changeCompletedCount(int delta) {
-    gCompletedCount += delta;
+    // Never more completed characters than there are, nor fewer than none
+    // (and no overflow, whatever the file said before).
+    gCompletedCount = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t(gCompletedCount) + delta, 0, gCharacterCount));
     writeList(gCharacterCount, gCompletedCount, gCharacterCount);
 }
 

@@ -6,9 +6,10 @@
 
 namespace clist {
 
-// The score table has one record per id up to this number, so no file may
-// name more characters than that.
-constexpr int kMaxCharacters = 1000;
+// The characters the database teaches (ids 1 to 1000): the character count
+// of every list the program writes. The score table has one record per id up
+// to this number.
+constexpr int kDatabaseCharacters = 1000;
 
 void loadCharacterList();
 void writeDefaultCharacterList();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/character_list.h"
+#include "data/learner_file.h"
 #include "data/little_endian.h"
 #include "data/list_containers.h"
 #include "platform/program_files.h"
@@ -10,6 +11,7 @@
 namespace {
 
 IntList gList;
+LearnerFile gFile{"llist.dat"};
 
 constexpr std::int32_t kDefaultIds = 10;
 
@@ -18,11 +20,34 @@ bool writeIds(const std::vector<std::int32_t>& ids) {
     bytes.reserve(4 + 4 * ids.size());
     appendInt32(bytes, static_cast<std::int32_t>(ids.size()));
     for (std::int32_t id : ids) appendInt32(bytes, id);
-    return replaceFile(programFile("llist.dat"), bytes.data(), bytes.size());
+    return writeLearnerFile(gFile, bytes.data(), bytes.size());
 }
 
 void appendDefaultIds() {
     for (std::int32_t id = 1; id <= kDefaultIds; ++id) appendValue(gList, id);
+}
+
+// Takes every id the file really holds. A count that disagrees with the ids
+// behind it, a torn last word or an id outside the character list mark the
+// file as damaged: it is read as far as it goes, and its first rewrite keeps
+// a copy of it. A damaged file without a single usable id gives the default
+// list, as a missing file does.
+void appendReadableIds(const std::vector<std::uint8_t>& bytes) {
+    const std::int32_t n = bytes.size() >= 4 ? readInt32(bytes.data()) : -1;
+    const std::size_t held = bytes.size() >= 4 ? (bytes.size() - 4) / 4 : 0;
+    bool damaged = bytes.size() < 4 || (bytes.size() - 4) % 4 != 0 || n < 0 || static_cast<std::size_t>(n) != held;
+    const std::size_t taken = n >= 0 && static_cast<std::size_t>(n) < held ? static_cast<std::size_t>(n) : held;
+    const std::int32_t characters = clist::characterCount();
+    for (std::size_t i = 0; i < taken; ++i) {
+        std::int32_t id = readInt32(bytes.data() + 4 + 4 * i);
+        if (id >= 0 && id <= characters) {
+            appendValue(gList, id);
+        } else {
+            damaged = true;
+        }
+    }
+    if (damaged && gList.count == 0) appendDefaultIds();
+    gFile.readAsDamaged = damaged;
 }
 
 }  // namespace
@@ -56,6 +81,7 @@ void removeWithoutSaving(int position) { removeAt(gList, position); }
 
 void loadLearningList() {
     releaseAll(gList);
+    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(programFile("llist.dat"), bytes)) {
         writeDefaultLearningList();
@@ -64,18 +90,7 @@ void loadLearningList() {
             return;
         }
     }
-    // A count the file cannot hold means a damaged file: it is left as it is
-    // and the default list is used.
-    std::int32_t n = bytes.size() >= 4 ? readInt32(bytes.data()) : -1;
-    if (n < 0 || static_cast<std::size_t>(n) > (bytes.size() - 4) / 4) {
-        appendDefaultIds();
-        return;
-    }
-    const std::int32_t characters = clist::characterCount();
-    for (std::int32_t i = 0; i < n; ++i) {
-        std::int32_t id = readInt32(bytes.data() + 4 + 4 * static_cast<std::size_t>(i));
-        if (id >= 0 && id <= characters) appendValue(gList, id);
-    }
+    appendReadableIds(bytes);
 }
 
 void saveLearningList() {

@@ -1,5 +1,7 @@
 #include "data/list_containers.h"
 
+#include <cstdlib>
+
 namespace {
 
 // Both lists share the same chain shape; these templates keep one copy of
@@ -18,6 +20,12 @@ void linkAtEnd(List& list, Node* node) {
     ++list.count;
 }
 
+template <typename List>
+void forgetCursor(const List& list) {
+    list.cursor = nullptr;
+    list.cursorIndex = -1;
+}
+
 template <typename List, typename Node>
 void unlink(List& list, Node* node) {
     if (node == list.first) list.first = node->next;
@@ -26,12 +34,29 @@ void unlink(List& list, Node* node) {
     else node->next->previous = node->previous;
     delete node;
     --list.count;
+    forgetCursor(list);
 }
 
+// Walks from whichever known node is nearest: the first, the last or the
+// one reached last time.
 template <typename List>
 auto* nodeAt(const List& list, int index) {
-    auto* node = list.first;
-    for (int i = 0; i < index && node; ++i) node = node->next;
+    decltype(list.first) node = nullptr;
+    if (index < 0 || index >= list.count) return node;
+    node = list.first;
+    int at = 0;
+    if (list.count - 1 - index < index) {
+        node = list.last;
+        at = list.count - 1;
+    }
+    if (list.cursor && std::abs(list.cursorIndex - index) < std::abs(at - index)) {
+        node = list.cursor;
+        at = list.cursorIndex;
+    }
+    for (; at < index; ++at) node = node->next;
+    for (; at > index; --at) node = node->previous;
+    list.cursor = node;
+    list.cursorIndex = index;
     return node;
 }
 
@@ -45,6 +70,7 @@ void releaseChain(List& list) {
     }
     list.first = list.last = nullptr;
     list.count = 0;
+    forgetCursor(list);
 }
 
 bool sameText(const char16_t* a, const char16_t* b) {
@@ -59,6 +85,7 @@ bool sameText(const char16_t* a, const char16_t* b) {
 void init(IntList& list) {
     list.first = list.last = nullptr;
     list.count = 0;
+    forgetCursor(list);
 }
 
 void releaseAll(IntList& list) { releaseChain(list); }
@@ -96,6 +123,7 @@ int removeValue(IntList& list, std::int32_t value) {
 void init(StringList& list) {
     list.first = list.last = nullptr;
     list.count = 0;
+    forgetCursor(list);
 }
 
 void releaseAll(StringList& list) { releaseChain(list); }

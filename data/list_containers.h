@@ -15,6 +15,10 @@ struct IntList {
     IntListNode* first = nullptr;
     IntListNode* last = nullptr;
     std::int32_t count = 0;
+    // The node positional access reached last, and its index; forgotten
+    // whenever a node is removed.
+    mutable IntListNode* cursor = nullptr;
+    mutable int cursorIndex = -1;
 };
 
 constexpr int kStringListTextUnits = 256;  // including the terminator
@@ -29,6 +33,8 @@ struct StringList {
     StringListNode* first = nullptr;
     StringListNode* last = nullptr;
     std::int32_t count = 0;
+    mutable StringListNode* cursor = nullptr;
+    mutable int cursorIndex = -1;
 };
 
 void init(IntList& list);

@@ -1,12 +1,16 @@
 #include "data/scores.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "data/learner_file.h"
 #include "platform/program_files.h"
 
 namespace {
 ScoreRecord gTable[scores::kRecordCount];
 const ScoreRecord kNoScores{};
+LearnerFile gFile{"scores.dat"};
 
 bool validId(std::int32_t id) { return id >= 0 && id < scores::kRecordCount; }
 }  // namespace
@@ -14,11 +18,20 @@ bool validId(std::int32_t id) { return id >= 0 && id < scores::kRecordCount; }
 namespace scores {
 
 void loadScores() {
-    // A short file fills what it holds; the rest keeps its values.
-    if (readFileInto(programFile("scores.dat"), gTable, sizeof gTable) < 0) clearAllScores();
+    gFile.readAsDamaged = false;
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(programFile("scores.dat"), bytes)) {
+        clearAllScores();
+        return;
+    }
+    // A file of another size is damaged: the records it holds are kept, the
+    // ones it lacks are zero, and its first rewrite keeps a copy of it.
+    std::memset(gTable, 0, sizeof gTable);
+    std::memcpy(gTable, bytes.data(), std::min(bytes.size(), sizeof gTable));
+    gFile.readAsDamaged = bytes.size() != sizeof gTable;
 }
 
-void saveScores() { replaceFile(programFile("scores.dat"), gTable, sizeof gTable); }
+void saveScores() { writeLearnerFile(gFile, gTable, sizeof gTable); }
 
 const ScoreRecord& scoresOf(std::int32_t id) { return validId(id) ? gTable[id] : kNoScores; }
 

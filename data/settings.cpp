@@ -1,19 +1,31 @@
 #include "data/settings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
+#include "data/learner_file.h"
 #include "platform/program_files.h"
 
 namespace {
 
 std::int32_t gSlots[settings::kSlotCount];
+LearnerFile gFile{"penv.opt"};
 
+void setDefaults();
+
+// A file of another size is damaged: the slots it holds keep their values,
+// the ones it lacks take their defaults (not 0, which would turn autoprogress
+// off), and its first rewrite keeps a copy of it.
 bool readSettingsFile() {
-    // A short file leaves the remaining slots at 0.
-    std::int32_t slots[settings::kSlotCount] = {};
-    if (readFileInto(programFile("penv.opt"), slots, sizeof slots) < 0) return false;
-    std::memcpy(gSlots, slots, sizeof gSlots);
+    gFile.readAsDamaged = false;
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(programFile("penv.opt"), bytes)) return false;
+    setDefaults();
+    const std::size_t whole = bytes.size() / 4 * 4;
+    std::memcpy(gSlots, bytes.data(), std::min(whole, sizeof gSlots));
+    gFile.readAsDamaged = bytes.size() != sizeof gSlots;
     return true;
 }
 
@@ -56,6 +68,6 @@ void setSetting(int slot, int value) {
     saveSettings();
 }
 
-void saveSettings() { replaceFile(programFile("penv.opt"), gSlots, sizeof gSlots); }
+void saveSettings() { writeLearnerFile(gFile, gSlots, sizeof gSlots); }
 
 }  // namespace settings

@@ -22,7 +22,10 @@ struct MarkerLook {
 
 MarkerLook lookOf(MarkerVariant variant) {
     switch (variant) {
-        case MarkerVariant::Review: return MarkerLook{4, 5, 4, 7, 700, false};
+        // The review numbers are only 7 pixels high: drawn without
+        // antialiasing our rasteriser turns a bold "3" into a "J" and "10"
+        // into "LL", so they are smoothed like the other markers' numbers.
+        case MarkerVariant::Review: return MarkerLook{4, 5, 4, 7, 700, true};
         case MarkerVariant::Practice: return MarkerLook{5, 6, 4, 8, 700, true};
         case MarkerVariant::StrokeOrder: return MarkerLook{7, 7, 7, 10, 400, true};
     }

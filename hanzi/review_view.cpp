@@ -25,6 +25,7 @@ void createReviewView(Window parent, int x, int y, int position, int showNumbers
 }
 
 void showCharacter(int position) {
+    if (!gView.surface) return;
     stopAnimation(gView);
     const std::int32_t id = llist::at(position - 1);
     loadViewStrokes(gView, id);
@@ -35,6 +36,7 @@ void showCharacter(int position) {
 }
 
 void setShowNumbers(int flag) {
+    if (!gView.surface) return;
     stopAnimation(gView);
     if (flag == gView.showNumbers) return;
     gView.showNumbers = flag;

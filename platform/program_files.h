@@ -15,11 +15,20 @@ std::string executableDirectory();
 // programDirectory() + relativeName.
 std::string programFile(const std::string& relativeName);
 
-// Replaces the whole file atomically: the bytes go to a temporary file in the
-// same directory, are flushed to disk and renamed over the old file, so a
-// reader always finds either the old or the new complete file. Returns false
-// (leaving the old file untouched) when anything fails.
+// Replaces the whole file atomically: the bytes go to the file's temporary
+// file beside it (temporaryFileOf), are flushed to disk and renamed over the
+// old file, so a reader always finds either the old or the new complete file.
+// Returns false (leaving the old file untouched) when anything fails.
 bool replaceFile(const std::string& path, const void* bytes, std::size_t size);
+
+// The one temporary name replaceFile writes `path` through: path + ".tmp".
+std::string temporaryFileOf(const std::string& path);
+
+// Copies the file to path + ".damaged" before the program rewrites a file it
+// read as damaged, so that what the learner had is not lost. An existing copy
+// is never overwritten: it holds the earliest damage. Returns true when a copy
+// was made.
+bool keepDamagedCopy(const std::string& path);
 
 // Reads the whole file. Returns false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);

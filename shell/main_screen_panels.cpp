@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "data/character_database.h"
 #include "data/character_list.h"
@@ -53,10 +54,24 @@ std::u16string hanziOf(std::int32_t id) {
     return std::u16string(1, char16_t(record->character));
 }
 
+// One record read per character: a long Learning List repeats characters,
+// and every read costs two system calls.
 void fillViewFromLearningList() {
+    constexpr char16_t kNotRead = 0xFFFF;
+    std::vector<char16_t> hanzi(clist::kDatabaseCharacters + 1, kNotRead);
     for (int position = 0; position < llist::count(); ++position) {
-        std::u16string text = hanziOf(llist::at(position));
-        addItem(*gView, text.c_str(), 0);
+        std::int32_t id = llist::at(position);
+        if (id < 0 || id > clist::kDatabaseCharacters) {
+            addItem(*gView, hanziOf(id).c_str(), 0);
+            continue;
+        }
+        char16_t& known = hanzi[std::size_t(id)];
+        if (known == kNotRead) {
+            std::u16string text = hanziOf(id);
+            known = text.empty() ? 0 : text[0];
+        }
+        const char16_t row[2] = {known, 0};
+        addItem(*gView, row, 0);
     }
 }
 

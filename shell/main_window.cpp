@@ -68,9 +68,11 @@ std::intptr_t onCreate(Window window) {
     // 4. The input panel record.
     gInputPanel = InputPanelRecord{};
     // 5. The widget kit's classes and shared images.
-    setUpWidgetKit(window, gSkinLibrary);
-    // 6. The screen size check, then the Chinese font check; either may end the program.
-    if (!passStartUpChecks(window)) return -1;
+    setUpWidgetKit(window, gSkinLibrary, gPictureLibrary);
+    // 6. The screen size check, then the Chinese font check; either may end
+    //    the program. Then the character database: without it the program
+    //    says so and ends before it reads or writes any learner file.
+    if (!passStartUpChecks(window) || !characterDatabaseUsable(window)) return -1;
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMenuBarResource);
     grayMissingWindowItems();

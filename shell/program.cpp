@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/character_database.h"
 #include "data/debug_output.h"
 #include "platform/program_files.h"
 #include "platform/menu.h"
@@ -41,9 +42,11 @@ Window startPenvesta(const ProgramOptions& options) {
         return Window::None;
     }
     setDebugOutputHandler(debugLine);
-    // 3. The program directory; 4. the settings.
+    // 3. The program directory; 4. the settings. Without a usable character
+    //    database the main window only says so and ends, and the learner's
+    //    files (the settings among them) are left exactly as they are.
     setProgramDirectory(directory);
-    settings::loadSettings();
+    if (chars::databaseIsUsable()) settings::loadSettings();
     // 5. The main window class; 6. the main window.
     registerMainWindowClass();
     Window main = createWindow(kMainWindowClass, title, StyleVisible, kUseDefault, kUseDefault, kUseDefault, kUseDefault);
@@ -79,6 +82,9 @@ int runMessageLoop(Window main) {
 
 void stopPenvesta() {
     setDebugOutputHandler(nullptr);
+    // A program started again in this process (tests) opens the database of
+    // its own program directory.
+    chars::closeDatabase();
     shutdownAudio();
     stopPlatform();
     releaseSingleInstance();

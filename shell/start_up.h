@@ -6,3 +6,8 @@
 // The screen size check, then the Chinese font check. False ends the program
 // (exit code 0) before the menu bar and the data files.
 bool passStartUpChecks(Window mainWindow);
+
+// Whether "chars.dat" can be used; when it cannot, a message box names the
+// file and false ends the program before any of the learner's files is read
+// or written.
+bool characterDatabaseUsable(Window mainWindow);

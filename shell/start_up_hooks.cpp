@@ -1,14 +1,17 @@
 // The start-up checks of the main window's creation: the screen size, then
-// the Chinese font.
+// the Chinese font, then the character database.
 #include "shell/start_up.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/character_database.h"
 #include "data/settings.h"
+#include "platform/program_files.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/unicode.h"
 #include "widgets/message_box.h"
 
 namespace {
@@ -43,4 +46,17 @@ bool passStartUpChecks(Window mainWindow) {
         return false;
     }
     return true;
+}
+
+// Without its character database the program would show empty questions and
+// still judge the learner's picks, clearing their scores: it says which file
+// is missing and ends before any of the learner's files is read or written.
+bool characterDatabaseUsable(Window mainWindow) {
+    if (chars::databaseIsUsable()) return true;
+    showMessageBox(mainWindow,
+                   u"The character database \"" + fromUtf8(programFile("chars.dat")) +
+                       u"\" is missing or cannot be read.\n\nPenvesta Chinese cannot run without it and will now "
+                       u"exit.",
+                   MessageBoxOk, settings::kNoSlot);
+    return false;
 }

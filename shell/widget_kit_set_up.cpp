@@ -12,13 +12,14 @@
 #include "widgets/hanzi_display.h"
 #include "widgets/list_control.h"
 #include "widgets/list_view.h"
+#include "widgets/message_box.h"
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
 #include "widgets/title_bar.h"
 
 void setUpListControls() { registerListControlClass(); }
 
-void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary) {
+void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary, const BitmapLibrary* pictureLibrary) {
     setUpEditBoxClass(mainWindow, skinLibrary);
     setUpButtonClass(mainWindow, skinLibrary);
     setUpListViewClasses(mainWindow, skinLibrary);
@@ -27,6 +28,7 @@ void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary) {
     setUpFrameBoxClass(mainWindow, skinLibrary);
     loadPanelCorners(mainWindow, skinLibrary);
     loadTitleBarImages(mainWindow, skinLibrary);
+    setMessageBoxPictureLibrary(pictureLibrary);
     setUpHanziDisplayClass(mainWindow, skinLibrary);
     setUpCounterClass();
     setUpDropDownClasses(mainWindow, skinLibrary);
@@ -35,6 +37,7 @@ void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary) {
 void releaseWidgetKit() {
     releaseDropDownClasses();
     releaseTitleBarImages();
+    setMessageBoxPictureLibrary(nullptr);
     releasePanelCorners();
     releaseFrameBoxClass();
     releaseCheckBoxClass();

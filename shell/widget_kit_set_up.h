@@ -6,6 +6,7 @@
 
 // The list control the list views are built on (before the widget kit).
 void setUpListControls();
-// Every control class and shared image, in the order the controls rely on.
-void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary);
+// Every control class and shared image, in the order the controls rely on;
+// the message boxes take their icons from the picture library.
+void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary, const BitmapLibrary* pictureLibrary);
 void releaseWidgetKit();

@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/review_window.h"
 #include "exercises/kanji_grid.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
@@ -17,7 +18,11 @@ const ExerciseEntry kExercises[kExerciseCount] = {
     {KanjiGrid::open, KanjiGrid::setAutoprogress},            // grid search
 };
 
-const BrowseEntries kBrowse = {};
+const BrowseEntries kBrowse = {
+    .openAddWord = nullptr,
+    .openReview = ReviewWindow::openReview,
+    .openWritingExercise = nullptr,
+};
 
 }  // namespace
 

@@ -9,6 +9,10 @@ namespace {
 
 constexpr char kDisplayClass[] = "UnicodeDisplayClass";
 
+// A text ends at its first 0 unit: the all-zero record of a character the
+// database does not have gives the empty text, not a box for code unit 0.
+std::u16string shownPart(std::u16string_view text) { return std::u16string(text.substr(0, text.find(u'\0'))); }
+
 void paint(HanziDisplay& d) {
     PaintInfo paintInfo = beginPaint(d.window);
     Surface* s = paintInfo.surface;
@@ -52,7 +56,7 @@ void create(HanziDisplay& display, Window parent, int x, int y, int width, int h
     display.width = width;
     display.height = height;
     display.hasText = text != nullptr;
-    display.text = text ? std::u16string(text) : std::u16string();
+    display.text = text ? shownPart(text) : std::u16string();
     display.spare1 = spare1;
     display.spare2 = spare2;
     display.inset = inset;
@@ -72,7 +76,7 @@ void destroy(HanziDisplay& display) {
 }
 
 void setText(HanziDisplay& display, std::u16string_view text) {
-    display.text = std::u16string(text);
+    display.text = shownPart(text);
     display.hasText = true;
     invalidateWindow(display.window);
 }

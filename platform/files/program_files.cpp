@@ -51,14 +51,18 @@ std::string executableDirectory() {
 
 std::string programFile(const std::string& relativeName) { return gProgramDirectory + relativeName; }
 
+std::string temporaryFileOf(const std::string& path) { return path + ".tmp"; }
+
 bool replaceFile(const std::string& path, const void* bytes, std::size_t size) {
-    std::string temporary = path + ".XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp creates the file for the owner only; give it the usual mode.
+    // One fixed temporary name per file: a write killed half way leaves at
+    // most this one file behind, and the next write of the same file clears
+    // it and uses it again, so nothing piles up however often writes are cut.
+    const std::string temporary = temporaryFileOf(path);
+    ::unlink(temporary.c_str());
     mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666 & ~mask);
+    if (fd < 0) return false;
     bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
@@ -73,6 +77,14 @@ bool replaceFile(const std::string& path, const void* bytes, std::size_t size) {
         ::close(dir);
     }
     return true;
+}
+
+bool keepDamagedCopy(const std::string& path) {
+    const std::string copy = path + ".damaged";
+    if (fileExists(copy)) return false;
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(path, bytes)) return false;
+    return replaceFile(copy, bytes.data(), bytes.size());
 }
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {

@@ -57,7 +57,10 @@ Strike* openFamily(Family family, const FontDescription& description) {
     bool bold = description.weight >= 600;
     bool boldFile = bold && files.bold != files.regular && installed(files.bold);
     const FontFile& file = fontFile(boldFile ? files.bold : files.regular);
-    StrikeKey key{file.path, file.index, description.height, bold && !boldFile, !description.antialiased};
+    // The Chinese stand-ins are laid out as Chinese system fonts are: on
+    // their ideographic em box. The Western faces keep their Windows metrics.
+    StrikeKey key{file.path, file.index, description.height, bold && !boldFile, !description.antialiased,
+                  family == Family::Chinese};
     return findStrike(key);
 }
 

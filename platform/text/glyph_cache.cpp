@@ -60,12 +60,25 @@ std::map<StrikeKey, std::unique_ptr<Strike>>& strikes() {
 
 int roundedPixels(FT_Pos value26_6) { return static_cast<int>((value26_6 + 32) >> 6); }
 
-StrikeMetrics measureStrike(FT_Face face, int pixelHeight) {
+StrikeMetrics measureStrike(FT_Face face, int pixelHeight, bool ideographicEmBox) {
     StrikeMetrics m;
     int unitsPerEm = face->units_per_EM ? face->units_per_EM : 1000;
     double scale = static_cast<double>(pixelHeight) / unitsPerEm;
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    if (ideographicEmBox) {
+        // The em box runs from the ideographic top to the ideographic bottom,
+        // one em apart; a glyph of height h then takes exactly h pixels below
+        // the drawing point. CJK fonts put their typographic ascender and
+        // descender on it (AR PL UKai: 900 and -124 of 1024); a font that
+        // does not gets the split of the common CJK fonts (880 and -120 of 1000).
+        double above = 0.88;
+        if (os2 && os2->version != 0xFFFF && os2->sTypoAscender - os2->sTypoDescender == unitsPerEm &&
+            os2->sTypoAscender > 0) {
+            above = static_cast<double>(os2->sTypoAscender) / unitsPerEm;
+        }
+        m.ascent = static_cast<int>(std::lround(above * pixelHeight));
+        m.descent = pixelHeight - m.ascent;
+    } else if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
         // The cell a Windows program lays its text out with: the font's
         // Windows ascent and descent scaled to the character height and
         // rounded, whatever typographic metrics the font prefers elsewhere
@@ -105,7 +118,7 @@ std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
         return nullptr;
     }
     strike->key = key;
-    strike->metrics = measureStrike(strike->face, key.pixelHeight);
+    strike->metrics = measureStrike(strike->face, key.pixelHeight, key.ideographicEmBox);
     return strike;
 }
 

@@ -27,6 +27,11 @@ struct StrikeKey {
     int pixelHeight = 0;
     bool embolden = false;      // synthetic bold for a family without a bold file
     bool monochrome = false;    // not antialiased
+    // Lay the line out on the ideographic em box, as Chinese system fonts
+    // are built: the cell is exactly the character height, from the em
+    // box's top to its bottom, instead of the font's Windows ascent and
+    // descent.
+    bool ideographicEmBox = false;
     auto operator<=>(const StrikeKey&) const = default;
 };
 

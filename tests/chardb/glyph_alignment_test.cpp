@@ -104,4 +104,68 @@ TEST(GlyphAlignment, StrokePointsLieOnTheReviewGlyph) {
     EXPECT_GT(mean, 0.95);
 }
 
+// Every hanzi of the database stays inside the box it is drawn in: the
+// exercises' hanzi display (38 pixels, bold, at (8, 1) in a 40-pixel panel
+// whose sunken border takes its two top and two bottom rows), a row of the
+// learning-list view (14 pixels, bold, centred in a 25-pixel row) and the
+// review view (99 pixels at (1, 0) in 100 pixels). Ink is a pixel at least
+// half covered.
+TEST(GlyphAlignment, EveryHanziStaysInsideItsBox) {
+    struct Box {
+        const char* name;
+        int height;
+        int weight;
+        int rows;      // the box's height
+        int firstRow;  // inside the box: rows firstRow to lastRow
+        int lastRow;
+        int (*top)(int cellHeight);
+    };
+    const Box boxes[] = {
+        {"hanzi display", 38, 700, 40, 2, 37, [](int) { return 1; }},
+        {"list row", 14, 700, 25, 0, 24, [](int cell) { return (25 - cell) / 2; }},
+        {"review view", 99, 400, 100, 0, 99, [](int) { return 0; }},
+    };
+    setProgramDirectory(std::string(PENV_APP_DIR) + "/");
+    chars::closeDatabase();
+    for (const Box& box : boxes) {
+        text::FontDescription description;
+        description.face = "MingLiU";
+        description.height = box.height;
+        description.weight = box.weight;
+        description.charset = text::Big5Charset;
+        text::Font* font = text::createFont(description);
+        const int cell = text::fontMetrics(font).height;
+        constexpr int kCanvas = 170;
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kCanvas * kCanvas));
+        int crossing = 0, aboveTop = 0, lowest = 0, highest = kCanvas;
+        std::string examples;
+        for (int id = 1; id <= kCharacters; ++id) {
+            char16_t hanzi = chars::readCharacter(id)->character;
+            std::fill(pixels.begin(), pixels.end(), kWhite);
+            // Drawn into a taller target, so ink beyond the box is seen.
+            const int margin = 30;
+            text::PixelTarget target{pixels.data(), kCanvas, kCanvas, kCanvas, Rect{0, 0, kCanvas, kCanvas}};
+            text::drawText(target, font, 1, margin + box.top(cell), std::u16string_view(&hanzi, 1), 0x000080);
+            int first = kCanvas, last = -1;
+            for (int y = 0; y < kCanvas; ++y)
+                for (int x = 0; x < kCanvas; ++x)
+                    if (isInk(pixels[static_cast<std::size_t>(y * kCanvas + x)])) {
+                        first = std::min(first, y - margin);
+                        last = std::max(last, y - margin);
+                    }
+            lowest = std::max(lowest, last);
+            highest = std::min(highest, first);
+            if (first < box.firstRow) ++aboveTop;
+            if (last > box.lastRow) {
+                if (++crossing <= 5) examples += " " + chardb::utf16ToUtf8(std::u16string(1, hanzi));
+            }
+        }
+        text::deleteFont(font);
+        std::printf("%s: ink in rows %d to %d of %d; %d characters cross its bottom%s, %d its top\n", box.name,
+                    highest, lowest, box.rows, crossing, examples.c_str(), aboveTop);
+        EXPECT_EQ(crossing, 0) << box.name << ":" << examples;
+    }
+    chars::closeDatabase();
+}
+
 }  // namespace

@@ -29,14 +29,14 @@ std::vector<DesignPoint> bent(double turn, double first = 100, double second = 1
 }
 
 TEST(DesignMapping, PutsEveryPointOnThePixelWhereTheReviewViewDrawsIt) {
-    // The review glyph: 99-pixel em at x = 1, baseline 96 pixels down, y flipped.
+    // The review glyph: 99-pixel em at x = 1, baseline 87 pixels down, y flipped.
     for (double sx : {60.0, 250.0, 512.0, 700.0, 950.0}) {
         for (double sy : {40.0, 200.0, 388.0, 600.0, 860.0}) {
             SCOPED_TRACE(testing::Message() << sx << ", " << sy);
             DesignPoint d = sourceToDesign(sx, sy);
             Point p = toReviewPixels(static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y)));
             EXPECT_NEAR(p.x, std::floor(1 + sx * 99 / 1024), 1);
-            EXPECT_NEAR(p.y, std::floor(96 - sy * 99 / 1024), 1);
+            EXPECT_NEAR(p.y, std::floor(87 - sy * 99 / 1024), 1);
         }
     }
 }

@@ -45,20 +45,26 @@ TEST(CharacterListTest, TheUpdateFileIsOneEntryShorterAndReadsBack) {
     EXPECT_EQ(clist::characterAtPosition(-1), 0);
 }
 
-// A list this program cannot use reads as the default list and is not overwritten.
-TEST(CharacterListTest, DamagedFilesReadAsTheDefaultList) {
+// A damaged list keeps what it holds: the completed count (within 0 to the
+// character count) and every table entry that names a character. The
+// character count is always the database's 1000. The file itself stays as it
+// is until the next change, which first keeps a copy of it.
+TEST(CharacterListTest, DamagedFilesKeepWhatTheyHold) {
     struct Case {
         const char* name;
         std::vector<std::int32_t> words;
+        std::int32_t completed;
+        std::int32_t atPosition1;
     };
-    std::vector<std::int32_t> tooFew{1000, 3};
-    std::vector<std::int32_t> badEntry{3, 0, 0, 1, 7, 3};
     const Case cases[] = {
-        {"negative count", {-5, 0}},
-        {"count beyond the score table", {5000, 0}},
-        {"count beyond what the file holds", tooFew},
-        {"entry outside the ids", badEntry},
-        {"shorter than the counts", {}},
+        {"negative count", {-5, 4}, 4, 1},
+        {"count beyond the score table", {5000, 4}, 4, 1},
+        {"small count", {3, 2, 0, 3, 1, 2}, 2, 3},
+        {"table shorter than the count", {1000, 3, 0, 7}, 3, 7},
+        {"entry outside the ids", {1000, 3, 0, 1001}, 3, 1},
+        {"completed beyond the count", {1000, 2147483647}, 1000, 1},
+        {"completed negative", {1000, -1}, 0, 1},
+        {"shorter than the counts", {}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,20 +72,27 @@ TEST(CharacterListTest, DamagedFilesReadAsTheDefaultList) {
         writeWords(dir.file("clist.dat"), c.words);
         clist::loadCharacterList();
         EXPECT_EQ(clist::characterCount(), 1000);
-        EXPECT_EQ(clist::completedCount(), 0);
+        EXPECT_EQ(clist::completedCount(), c.completed);
+        EXPECT_EQ(clist::characterAtPosition(1), c.atPosition1);
+        EXPECT_EQ(clist::characterAtPosition(500), 500);
         EXPECT_EQ(clist::characterAtPosition(1000), 1000);
         EXPECT_EQ(readWords(dir.file("clist.dat")), c.words);
+        clist::changeCompletedCount(+1);
+        EXPECT_EQ(readWords(dir.file("clist.dat.damaged")), c.words);
     }
 }
 
-TEST(CharacterListTest, ASmallValidListIsTakenAsItIs) {
+TEST(CharacterListTest, TheCompletedCountStaysWithinTheCharacters) {
     TempProgramDirectory dir;
-    writeWords(dir.file("clist.dat"), {3, 2, 0, 3, 1, 2});
+    writeWords(dir.file("clist.dat"), {1000, 999});
     clist::loadCharacterList();
-    EXPECT_EQ(clist::characterCount(), 3);
-    EXPECT_EQ(clist::completedCount(), 2);
-    EXPECT_EQ(clist::characterAtPosition(1), 3);
-    EXPECT_EQ(clist::characterAtPosition(3), 3);  // the last entry is always the count
+    clist::changeCompletedCount(+1);
+    clist::changeCompletedCount(+1);
+    EXPECT_EQ(clist::completedCount(), 1000);
+    EXPECT_EQ(readWords(dir.file("clist.dat"))[1], 1000);
+    clist::writeDefaultCharacterList();
+    clist::changeCompletedCount(-1);
+    EXPECT_EQ(clist::completedCount(), 0);
 }
 
 TEST(RadicalTableTest, RecordsByNumberAndAMissingFileReadsAsZeros) {

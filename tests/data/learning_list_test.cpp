@@ -94,11 +94,33 @@ TEST_F(LearningStateTest, LoadDropsIdsOutsideTheCharacterList) {
     EXPECT_EQ(llist::isEmpty(), 1);
 }
 
-TEST_F(LearningStateTest, ACountLargerThanTheFileReadsAsTheDefaultList) {
-    for (std::vector<std::int32_t> words : {std::vector<std::int32_t>{400, 1, 2}, {-1}, {}}) {
-        writeWords(dir.file("llist.dat"), words);
+// A damaged list keeps every id it holds; only one without a single usable
+// id gives the default list. The first save keeps a copy of the damaged file.
+TEST_F(LearningStateTest, ADamagedListKeepsTheIdsItHolds) {
+    const std::vector<std::int32_t> defaults{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> words;
+        std::vector<std::int32_t> ids;
+    };
+    const Case cases[] = {
+        {"count beyond the ids", {400, 7, 2}, {7, 2}},
+        {"negative count", {-1, 7, 2}, {7, 2}},
+        {"count below the ids", {1, 7, 2}, {7}},
+        {"no usable id", {2, 5000, -3}, defaults},
+        {"count alone and wrong", {-1}, defaults},
+        {"empty", {}, defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(dir.file("llist.dat.damaged").c_str());
+        writeWords(dir.file("llist.dat"), c.words);
         llist::loadLearningList();
-        EXPECT_EQ(listIds(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(listIds(), c.ids);
+        EXPECT_EQ(readWords(dir.file("llist.dat")), c.words) << "loading changes nothing";
+        llist::saveLearningList();
+        EXPECT_EQ(fileIds(), c.ids);
+        EXPECT_EQ(readWords(dir.file("llist.dat.damaged")), c.words);
     }
 }
 
@@ -129,8 +151,11 @@ TEST_F(LearningStateTest, AuditRemovesFromTheEndAndRefillsInIdOrder) {
 }
 
 TEST_F(LearningStateTest, AuditCountsADuplicateTwiceAndShrinksWhenCandidatesRunOut) {
-    writeWords(dir.file("clist.dat"), {4, 0, 0, 1, 2, 3});  // a list of only four characters
-    clist::loadCharacterList();
+    // Every character but 1 to 4 is completed already.
+    std::vector<std::int32_t> table(1001 * 20, 0);
+    for (int id = 5; id <= 1000; ++id) table[std::size_t(id) * 20 + 19] = 1;
+    writeWords(dir.file("scores.dat"), table);
+    scores::loadScores();
     writeWords(dir.file("llist.dat"), {4, 1, 2, 1, 3});
     llist::loadLearningList();
     passAll(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,35 @@ TEST(StringListTest, LongTextsAreCutToTheNodeSize) {
     appendText(list, longText.c_str());
     EXPECT_EQ(std::u16string(textAt(list, 0)), std::u16string(255, u'x'));
     releaseAll(list);
+}
+
+// Positional access starts from the node it reached last: values stay right
+// however reads, appends and removals interleave, forwards and backwards.
+TEST_F(IntListFixture, PositionalAccessStaysRightAcrossChanges) {
+    std::vector<std::int32_t> model;
+    for (int i = 0; i < 40; ++i) {
+        appendValue(list, i * 3);
+        model.push_back(i * 3);
+    }
+    auto check = [&] {
+        for (int i = 0; i < list.count; ++i) ASSERT_EQ(valueAt(list, i), model[std::size_t(i)]) << i;
+        for (int i = list.count - 1; i >= 0; i -= 7) ASSERT_EQ(valueAt(list, i), model[std::size_t(i)]) << i;
+    };
+    check();
+    for (int index : {20, 0, 37, 5, 5}) {
+        valueAt(list, index + 1);  // the remembered node lies right behind the removed one
+        removeAt(list, index);
+        model.erase(model.begin() + index);
+        check();
+    }
+    removeValue(list, 30);
+    model.erase(std::find(model.begin(), model.end(), 30));
+    appendValue(list, 999);
+    model.push_back(999);
+    check();
+    releaseAll(list);
+    appendValue(list, 7);
+    EXPECT_EQ(valueAt(list, 0), 7);
 }
 
 }  // namespace

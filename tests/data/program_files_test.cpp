@@ -55,6 +55,31 @@ TEST(ProgramFilesTest, AFailedReplaceLeavesTheOldFileIntact) {
     EXPECT_EQ(entries, 1) << "the temporary file must be removed";
 }
 
+// A write killed before its rename leaves the file's temporary file; the next
+// write of the same file reuses that name, so at most one is ever left.
+TEST(ProgramFilesTest, ReplaceFileTakesOverAStaleTemporaryFile) {
+    TempProgramDirectory dir;
+    const std::string path = dir.file("scores.dat");
+    EXPECT_EQ(temporaryFileOf(path), path + ".tmp");
+    writeBytes(temporaryFileOf(path), std::vector<std::uint8_t>(5000, 0xAB));
+    std::filesystem::permissions(temporaryFileOf(path), std::filesystem::perms::owner_read);
+    const std::uint8_t fresh[] = {1, 2};
+    ASSERT_TRUE(replaceFile(path, fresh, sizeof fresh));
+    EXPECT_EQ(readBytes(path), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(temporaryFileOf(path)));
+}
+
+TEST(ProgramFilesTest, ADamagedCopyIsMadeOnceAndNeverOverwritten) {
+    TempProgramDirectory dir;
+    const std::string path = dir.file("llist.dat");
+    writeBytes(path, {1, 2, 3});
+    EXPECT_TRUE(keepDamagedCopy(path));
+    writeBytes(path, {4, 5});
+    EXPECT_FALSE(keepDamagedCopy(path));
+    EXPECT_EQ(readBytes(path + ".damaged"), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(keepDamagedCopy(dir.file("no-such-file")));
+}
+
 TEST(ProgramFilesTest, ReplaceIntoAMissingDirectoryFails) {
     TempProgramDirectory dir;
     const std::uint8_t fresh[] = {7};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "data/settings.h"
 #include "tests/support/temp_directory.h"
 
@@ -30,19 +33,28 @@ TEST(SettingsTest, SlotMinusOneReadsMinusOneAndOthersOutsideAreIgnored) {
     EXPECT_EQ(readWords(dir.file("penv.opt")).size(), 69u);
 }
 
-TEST(SettingsTest, SetSettingWritesThroughAndAShortFileLeavesZeros) {
+// A short file keeps the slots it holds; the missing ones take their
+// defaults, and the first write keeps a copy of the short file.
+TEST(SettingsTest, SetSettingWritesThroughAndAShortFileKeepsWhatItHolds) {
     TempProgramDirectory dir;
     writeWords(dir.file("penv.opt"), {7, 8, 9});
     settings::loadSettings();
     EXPECT_EQ(getSetting(2), 9);
-    EXPECT_EQ(getSetting(3), 0);
+    EXPECT_EQ(getSetting(3), settings::kNeverSet);
+    EXPECT_EQ(getSetting(16), 1);
     EXPECT_EQ(getSetting(68), 0);
     settings::setSetting(17, 0);
     auto words = readWords(dir.file("penv.opt"));
     ASSERT_EQ(words.size(), 69u);
     EXPECT_EQ(words[0], 7);
     EXPECT_EQ(words[17], 0);
-    EXPECT_EQ(words[16], 0);
+    EXPECT_EQ(words[16], 1);
+    EXPECT_EQ(readWords(dir.file("penv.opt.damaged")), (std::vector<std::int32_t>{7, 8, 9}));
+    // A whole file gets no copy.
+    std::remove(dir.file("penv.opt.damaged").c_str());
+    settings::loadSettings();
+    settings::setSetting(17, 1);
+    EXPECT_FALSE(std::ifstream(dir.file("penv.opt.damaged")).good());
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // shows), taps rows, arrows, notes and buttons, and checks the feedback line,
 // the counter, the sounds, the audit's debug lines and the files written.
 #include "exercises/choice_drawing.h"
+#include "platform/png_image.h"
+#include "platform/text.h"
 #include "tests/exercises/exercise_program.h"
 
 namespace {
@@ -292,6 +294,104 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LongText,
                          [](const ::testing::TestParamInfo<LongTextCase>& info) {
                              return std::string(info.param.kind == Kind::Meaning ? "Meaning" : "Pinyin");
                          });
+
+// The note shows the whole text: at the normal 12 pixels when it fits the
+// note's text rectangle, otherwise at the largest smaller height that does.
+struct NoteFitCase {
+    const char* name;
+    Kind kind;
+    std::u16string text;
+    bool normalHeight;  // fits at 12 pixels
+};
+
+void PrintTo(const NoteFitCase& c, std::ostream* out) { *out << c.name; }
+
+class NoteFit : public ExerciseWindow, public ::testing::WithParamInterface<NoteFitCase> {};
+
+TEST_P(NoteFit, ShowsTheWholeTextInsideTheNote) {
+    const NoteFitCase& c = GetParam();
+    // The fixture's characters and one more with the case's text.
+    std::vector<FixtureCharacter> list = fixture::characters();
+    FixtureCharacter asked = fixture::ch(u'了', c.kind == Kind::Meaning ? c.text.c_str() : u"one",
+                                         c.kind == Kind::Pinyin ? c.text.c_str() : u"le5");
+    list.push_back(asked);
+    const std::int32_t id = std::int32_t(list.size()) - 1;
+    writeBytes(dir_.file("chars.dat"), fixture::charsDat(list));
+    writeWords(dir_.file("llist.dat"), {1, id});
+    startWithFiles();
+    exec(std::string("menu Exercises ") + menuItem(c.kind));
+    // The right row, shortened, holds the asked text.
+    int row = -1;
+    std::vector<std::string> shown = rows(c.kind);
+    for (int r = 0; r < 5; ++r)
+        if (shown[std::size_t(r)].size() > 2 && toUtf8(c.text).rfind(shown[std::size_t(r)].substr(0, 8), 0) == 0) row = r;
+    ASSERT_GE(row, 0);
+    exec("tap " + at(c.kind, 195, 18 * row + 11));
+    auto notes = windows(c.kind == Kind::Meaning ? "KanjiMeaningMC_PopupWindow" : "OnPronunMC_PopupWindow");
+    ASSERT_EQ(notes.size(), 1u);
+
+    // The blue lines of the whole text, top to bottom.
+    std::vector<int> tops;
+    std::string joined;
+    for (const json& t : notes[0]["texts"]) {
+        if (t["color"] != "0x0000FF") continue;
+        tops.push_back(t["y"].get<int>());
+        joined += (joined.empty() ? "" : " ") + t["text"].get<std::string>();
+    }
+    ASSERT_GE(tops.size(), 2u);
+    EXPECT_EQ(joined, toUtf8(c.text));
+    const int textTop = c.kind == Kind::Meaning ? 18 : 20;
+    const int lineHeight = tops[1] - tops[0];
+    EXPECT_EQ(tops.front(), textTop);
+    EXPECT_LE(tops.back() + lineHeight, 70) << "the last line ends inside the note's text rectangle";
+    text::FontDescription normal{"Tahoma", 12, 700};
+    text::Font* font = text::createFont(normal);
+    const int normalLine = text::fontMetrics(font).height;
+    text::deleteFont(font);
+    if (c.normalHeight) {
+        EXPECT_EQ(lineHeight, normalLine);
+    } else {
+        EXPECT_LT(lineHeight, normalLine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, NoteFit,
+    ::testing::Values(
+        NoteFitCase{"MeaningFitsAtTheNormalHeight", Kind::Meaning, u"long, length, chief, senior, to grow, elder brother",
+                    true},
+        NoteFitCase{"MeaningOfLe", Kind::Meaning,
+                    u"(modal particle intensifying preceding clause), (completed action marker), to know", false},
+        NoteFitCase{"LongestMeaning", Kind::Meaning,
+                    u"take part in, participate, join, attend, to join, unequal, varied, irregular, to counsel", false},
+        NoteFitCase{"LongestPinyin", Kind::Pinyin, u"zhao1, zhao2, zhe5, zhu4, zhuo2, zhuo3", true}),
+    [](const ::testing::TestParamInfo<NoteFitCase>& info) { return std::string(info.param.name); });
+
+// A character without text (id 0, an all-zero record) is asked with the
+// empty panel, not a box for code unit 0.
+TEST_F(ExerciseWindow, AnAllZeroRecordIsAskedWithTheEmptyPanel) {
+    start({0});
+    exec("menu Exercises \"Meaning Multichoice\"");
+    auto display = windows("UnicodeDisplayClass");
+    ASSERT_EQ(display.size(), 1u);
+    EXPECT_TRUE(display[0]["texts"].empty());
+    // No ink of the hanzi colour anywhere on the panel.
+    std::string shot = dir_.file("zero.png");
+    exec("shot " + shot);
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(readPng(shot, pixels, width, height));
+    const json& rect = display[0]["rect"];  // x, y, width, height on the screen
+    const int left = rect[0].get<int>(), top = rect[1].get<int>();
+    int inked = 0;
+    for (int y = top; y < top + rect[3].get<int>(); ++y)
+        for (int x = left; x < left + rect[2].get<int>(); ++x) {
+            std::uint32_t p = pixels[std::size_t(y * width + x)] & 0xFFFFFF;
+            // The hanzi colour 0x0000C0 blended into white: blue well above red and green.
+            if ((p & 0xFF) > ((p >> 16) & 0xFF) + 40) ++inked;
+        }
+    EXPECT_EQ(inked, 0);
+}
 
 TEST_F(ExerciseWindow, DraggingOffTheRowsCancelsThePick) {
     start({5, 6, 7});

@@ -109,9 +109,10 @@ BENCHMARK(BM_LoadAndFillView)->Unit(benchmark::kMicrosecond);
 int countSegments(int n) {
     SegmentScene scene;
     selectBrush(scene.view.surface, solidBrush(0x0000FF));
-    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < n; ++i) scene.segment(i);
-    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
     return 0;
 }
 
@@ -120,12 +121,13 @@ int countFills(int n) {
     FillScene scene;
     const std::int32_t* block = chars::load(id);
     const std::size_t words = static_cast<std::size_t>(chars::strokeBlockLength() - 4) / 4;
-    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < n; ++i) {
         fillStrokeBuffer(scene.view.buffer, block, words, toReviewPixels);
         fillStartList(scene.view.starts, block, words, toReviewPixels);
     }
-    CALLGRIND_STOP_INSTRUMENTATION;
+    CALLGRIND_TOGGLE_COLLECT;
     return 0;
 }
 

@@ -169,10 +169,8 @@ TEST_F(HanziViewTest, MarkersAndSkeletonsMatchTheirGoldenPixels) {
     drawView(ViewKind::Practice, hanzi_fixture::kPerson, 176, 10,
              [](HanziView& v) { drawSkeleton(v, 0x0000C0, 6, 1, 1, 1, 0, -1); });
     drawView(ViewKind::StrokeOrder, hanzi_fixture::kPerson, 310, 0, [](HanziView& v) { drawOrderSkeleton(v, 2); });
-    const std::string shot = dir_.file("markers_and_skeletons.png");
     std::vector<std::uint32_t> pixels = surfacePixels(picture);
-    ASSERT_TRUE(writePng(shot, pixels.data(), 460, 150));
-    expectShotMatchesGolden(shot, "markers_and_skeletons");
+    expectMatchesGolden(pixels, 460, 150, "markers_and_skeletons");
     deleteSurface(picture);
 }
 
@@ -325,6 +323,38 @@ TEST_F(HanziViewTest, AHeldButtonCannotStartASecondAnimation) {
     EXPECT_EQ(view().animation.thread, first);
     advanceTo(2000);
     EXPECT_EQ(button.held, 0);
+}
+
+// The practice view's animation: a width-6 skeleton, dark red ink that starts
+// with a dot in its own box, and no stop check between a stroke's arrow and
+// its ink. A second Animate while it runs changes nothing.
+TEST_F(HanziViewTest, ThePracticeViewAnimatesInDarkRed) {
+    registerViewClass("TestPracticeView", Cursor::Cross);
+    HanziView practice;
+    openHanziView(practice, ViewKind::Practice, "TestPracticeView", host, 8, 8);
+    showWindow(practice.window, true);
+    loadViewStrokes(practice, hanzi_fixture::kCross);
+    const Point p0 = toPracticePixels(100, 100);
+    const Point mid = toPracticePixels(125, 100);
+    start_ = currentTime();
+    startAnimation(practice, &button);
+    Thread* running = practice.animation.thread;
+    startAnimation(practice, &button);
+    EXPECT_EQ(practice.animation.thread, running);
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y), kGrey);
+    // 6 pixels across, not 8.
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y - 3), kGrey);
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y + 2), kGrey);
+    EXPECT_NE(getPixel(practice.surface, mid.x, mid.y - 4), kGrey);
+    EXPECT_NE(getPixel(practice.surface, mid.x, mid.y + 3), kGrey);
+    advanceTo(950);
+    EXPECT_EQ(getPixel(practice.surface, p0.x, p0.y), Color(0x800000));
+    EXPECT_EQ(getPixel(practice.surface, mid.x, mid.y), Color(0x800000));
+    advanceTo(1150);
+    EXPECT_EQ(button.held, 1);
+    stopAnimation(practice);
+    EXPECT_EQ(button.held, 0);
+    closeHanziView(practice);
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST(ScriptDriver, ScreenSizeTreeAndProgramDirectory) {
     std::string dir = scratchDirectory();
     std::string programDir = dir + "program";
     std::system(("mkdir -p " + programDir).c_str());
+    // The program runs only on a character database.
+    std::system(("cp " + std::string(PENV_APP_DIR) + "/chars.dat " + programDir).c_str());
     // Both start-up questions (screen size, Chinese font) are answered Yes first.
     ProgramRun run = runScript("tapon Yes\ntapon Yes\nshot " + dir + "s.png\ntree " + dir + "t.json\n",
                                "--screen 320x240 --no-cjk-font --dir " + programDir);
@@ -87,6 +89,7 @@ TEST(ScriptDriver, StandardInputIsReadOneCommandAtATime) {
 
 TEST(ScriptDriver, ASecondStartForTheSameDirectoryEndsAtOnce) {
     std::string dir = scratchDirectory();
+    std::system(("cp " + std::string(PENV_APP_DIR) + "/chars.dat " + dir).c_str());
     InteractiveRun first("--dir " + dir);
     first.send("echo ready\n");
     ASSERT_EQ(first.receiveLine(), "ready\n");

@@ -69,7 +69,11 @@ TEST(TextEngine, FontMetricsFollowTheWindowsCell) {
         {"Times New Roman", 12, 400, 11, 3},
         {"Verdana", 11, 400, 10, 3},  // DejaVu Sans: 1901/483
         {"", 11, 400, 10, 3},
-        {"MingLiU", 38, 700, 37, 5},  // AR PL UKai: 997/133 of 1024
+        // The Chinese faces lie on their ideographic em box (AR PL UKai:
+        // 900/-124 of 1024): the cell is exactly the character height.
+        {"MingLiU", 38, 700, 33, 5},
+        {"MingLiU", 99, 400, 87, 12},
+        {"MS Gothic", 14, 700, 12, 2},
     };
     for (const MetricsCase& c : cases) {
         SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));

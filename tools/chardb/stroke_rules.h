@@ -10,15 +10,15 @@ namespace chardb {
 // traced from, y pointing up, the baseline at y = 0. Design units have y
 // pointing down. The mapping puts every median point on the pixel where the
 // review view draws the same point of the glyph: the glyph is drawn with a
-// 99-pixel em at x = 1, its baseline 96 pixels below the view's top (the
-// font's Windows ascent, 997/1024 em, at 99 pixels, rounded as the text
-// engine lays out a line), and the review view
+// 99-pixel em at x = 1, its baseline 87 pixels below the view's top (the
+// top of the font's ideographic em box, 900/1024 em, at 99 pixels, rounded
+// as the text engine lays out a Chinese face), and the review view
 // maps design d to pixel floor(d * 107 / 360 + 1/4) + 5 across and
 // floor(d * 107 / 360 + 5/4) down.
 constexpr double kReviewPixelsPerDesignUnit = 107.0 / 360.0;
 constexpr double kGlyphPixelsPerSourceUnit = 99.0 / 1024.0;
 constexpr double kGlyphLeftPixel = 1.0;
-constexpr double kGlyphBaselinePixel = 96.0;
+constexpr double kGlyphBaselinePixel = 87.0;
 constexpr double kReviewOffsetX = 5.25;
 constexpr double kReviewOffsetY = 1.25;
 

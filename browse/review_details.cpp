@@ -1,0 +1,146 @@
+#include "browse/review_details.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "data/learning_list.h"
+#include "data/radical_table.h"
+#include "platform/text.h"
+#include "widgets/drawing_helpers.h"
+
+namespace {
+
+constexpr char kDetailsClass[] = "ReviewMeaningDisplayWindow";
+constexpr int kWidth = 115;
+constexpr int kHeight = 270;
+constexpr int kPanelStyle = 1;
+constexpr Color kValueColour = 0x0000C0;
+constexpr Color kLabelColour = 0x808080;
+
+std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    switch (msg) {
+        case Msg::Paint: {
+            auto* details = reinterpret_cast<ReviewDetails*>(windowUserValue(window));
+            PaintInfo paint = beginPaint(window);
+            if (details && details->surface) blit(paint.surface, 0, 0, kWidth, kHeight, details->surface, 0, 0);
+            endPaint(window);
+            return 0;
+        }
+        case Msg::StylusDown:
+        case Msg::StylusUp:
+        case Msg::StylusMove:
+            return 0;
+        default:
+            return defaultWindowProc(window, msg, a, b);
+    }
+}
+
+// A stored text: `length` units, never beyond its field.
+std::u16string_view stored(const char16_t* field, int length, int fieldUnits) {
+    if (length < 0) length = 0;
+    if (length > fieldUnits) length = fieldUnits;
+    return std::u16string_view(field, static_cast<std::size_t>(length));
+}
+
+// A 0-terminated text inside its field.
+std::u16string_view terminated(const char16_t* field, int fieldUnits) {
+    int n = 0;
+    while (n < fieldUnits && field[n] != 0) ++n;
+    return std::u16string_view(field, static_cast<std::size_t>(n));
+}
+
+std::u16string number(int value) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    return std::u16string(digits, digits + std::char_traits<char>::length(digits));
+}
+
+void drawWrapped(Surface* s, std::u16string_view text, Rect box) {
+    drawFormattedText(s, text, box, TextWordBreak);
+}
+
+// Draws with a font made for the purpose and deleted afterwards.
+template <typename Draw>
+void withFont(Surface* s, text::Font* font, Color colour, Draw draw) {
+    selectFont(s, font);
+    setTextColor(s, colour);
+    draw();
+    selectFont(s, nullptr);
+    text::deleteFont(font);
+}
+
+text::Font* radicalFont() {
+    text::FontDescription description;
+    description.face = "MingLiU";
+    description.height = 11;
+    description.weight = 700;
+    description.charset = text::Big5Charset;
+    description.antialiased = true;
+    return text::createFont(description);
+}
+
+void drawDetails(ReviewDetails& details) {
+    Surface* s = details.surface;
+    const CharacterRecord& r = details.record;
+    drawStripes(s, 0, 0, kWidth, kHeight, 1);
+    drawPanel(s, 0, 20, kWidth, 60, kPanelStyle);
+    drawLabel(s, 3, 84, u"Pronunciation:", 11, LabelTahomaBold, 1);
+    drawPanel(s, 0, 100, kWidth, 50, kPanelStyle);
+    drawLabel(s, 3, 154, u"Strokes/Radical:", 11, LabelTahomaBold, 1);
+    drawPanel(s, 0, 170, kWidth, 100, kPanelStyle);
+    setBackgroundMode(s, BackgroundMode::Transparent);
+
+    withFont(s, createControlFont("Arial", 12, 700), kValueColour, [&] {
+        drawWrapped(s, stored(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70});
+        drawWrapped(s, stored(r.pinyin, r.pinyinLength, kPinyinUnits - 1), Rect{8, 105, 99, 140});
+    });
+    withFont(s, createControlFont("Arial", 11, 700), kValueColour, [&] {
+        textOut(s, 91, 176, number(r.strokeCount));
+        textOut(s, 91, 192, number(r.radicalNumber));
+    });
+    const RadicalRecord& radical = radicals::radicalRecord(r.radicalNumber);
+    withFont(s, radicalFont(), kValueColour, [&] {
+        const std::u16string_view form = radical.variantLength != 0
+                                             ? stored(radical.variant, radical.variantLength, 10)
+                                             : stored(radical.form, radical.formLength, 3);
+        textOut(s, 52, 208, form);
+    });
+    withFont(s, createControlFont("Arial", 11, 400), kValueColour, [&] {
+        const std::u16string_view meaning = terminated(radical.meaning, 50);
+        Rect box{10, 234, 10 + 101, 234};
+        drawFormattedText(s, meaning, box, TextWordBreak | TextCalcRect);
+        drawWrapped(s, meaning, box);
+    });
+    withFont(s, createControlFont("Arial", 11, 400), kLabelColour, [&] {
+        textOut(s, 8, 176, u"Num. of Strokes:");
+        textOut(s, 8, 192, u"Radical Number:");
+        textOut(s, 8, 206, u"Radical:");
+        textOut(s, 8, 220, u"Radical Meaning:");
+    });
+}
+
+}  // namespace
+
+void createReviewDetails(ReviewDetails& details, Window parent, int x, int y) {
+    registerWindowClass(WindowClass{kDetailsClass, detailsProc, Cursor::Arrow, 0, false, 0});
+    details.surface = createSurface(kWidth, kHeight);
+    setBackgroundMode(details.surface, BackgroundMode::Transparent);
+    details.window = createWindow(kDetailsClass, u"", StyleChild | StyleVisible, x, y, kWidth, kHeight, parent);
+    setWindowUserValue(details.window, reinterpret_cast<std::intptr_t>(&details));
+}
+
+void destroyReviewDetails(ReviewDetails& details) {
+    Window w = details.window;
+    details.window = Window::None;
+    destroyWindow(w);
+    deleteSurface(details.surface);
+    details.surface = nullptr;
+}
+
+void showDetails(ReviewDetails& details, int position) {
+    const CharacterRecord* record = chars::readCharacter(llist::at(position - 1));
+    details.record = record ? *record : CharacterRecord{};
+    drawDetails(details);
+    invalidateWindow(details.window);
+}

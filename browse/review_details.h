@@ -1,0 +1,22 @@
+#pragma once
+// The Review window's detail panel: a 115 x 270 child window of class
+// "ReviewMeaningDisplayWindow" with its own surface, showing the current
+// character's meaning, pinyin, stroke count, radical number, the radical
+// itself and the radical's meaning. Only the user-interface thread draws it.
+#include "data/character_database.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+struct ReviewDetails {
+    Window window = Window::None;
+    Surface* surface = nullptr;
+    CharacterRecord record{};  // the shown character's record, copied
+};
+
+// Creates the panel at (x, y) of the parent, shown and still blank.
+void createReviewDetails(ReviewDetails& details, Window parent, int x, int y);
+void destroyReviewDetails(ReviewDetails& details);
+
+// Copies the record of the character at the 1-based Learning List position,
+// draws the panel and asks for its repaint.
+void showDetails(ReviewDetails& details, int position);

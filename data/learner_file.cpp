@@ -1,0 +1,12 @@
+#include "data/learner_file.h"
+
+#include "platform/program_files.h"
+
+bool writeLearnerFile(LearnerFile& file, const void* bytes, std::size_t size) {
+    const std::string path = programFile(file.name);
+    if (file.readAsDamaged) {
+        keepDamagedCopy(path);
+        file.readAsDamaged = false;
+    }
+    return replaceFile(path, bytes, size);
+}

@@ -1,0 +1,65 @@
+// The Review window in the test's own process, on the widget kit's test host
+// standing in for the main window: the main window going away while the
+// animation runs (the program ends) stops the thread before the view goes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "browse/review_window.h"
+#include "data/character_database.h"
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "data/radical_table.h"
+#include "hanzi/review_view.h"
+#include "hanzi/stroke_animation.h"
+#include "tests/hanzi/hanzi_fixture.h"
+#include "tests/support/window_test.h"
+#include "widgets/window_host.h"
+
+namespace {
+
+class ReviewWindowHost : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        hanzi_fixture::writeProgramFiles(dir_);
+        chars::closeDatabase();
+        clist::loadCharacterList();
+        llist::loadLearningList();
+        radicals::loadRadicalTable();
+        host::Table table;
+        table.mainWindow = host;
+        table.skins = skins();
+        host::install(table);
+    }
+    void TearDown() override {
+        host::install(host::Table{});
+        llist::releaseLearningList();
+        chars::closeDatabase();
+        WindowTest::TearDown();
+    }
+    static bool reviewOpen() { return findWindowOfClass("ReviewWindow") != Window::None; }
+    static Window findWindowOfClass(const char* name) {
+        for (Window w : topLevelWindows())
+            if (windowClassName(w) == name) return w;
+        return Window::None;
+    }
+
+    TempProgramDirectory dir_;
+};
+
+TEST_F(ReviewWindowHost, TheMainWindowGoingAwayStopsTheAnimationFirst) {
+    ReviewWindow::openReview();
+    ASSERT_TRUE(reviewOpen());
+    startAnimation(reviewView(), nullptr);
+    advance(1000);
+    ASSERT_EQ(reviewView().animation.running.load(), 1);
+    destroyWindow(host);
+    EXPECT_FALSE(reviewOpen());
+    EXPECT_EQ(reviewView().animation.thread, nullptr);
+    EXPECT_EQ(reviewView().surface, nullptr);
+    advance(3000);  // nothing is left to wake
+}
+
+}  // namespace
