@@ -5,6 +5,11 @@ JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 20
 
+# The compiler cache (when installed) works with paths relative to the
+# checkout, so that builds of another clone of the tree reuse its objects.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+
 .PHONY: all deps build run test asan tsan fuzz bench clean
 
 all: build

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/little_endian.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/little_endian.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

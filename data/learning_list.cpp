@@ -5,7 +5,7 @@
 #include "data/character_list.h"
 #include "data/little_endian.h"
 #include "data/list_containers.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 RadicalRecord gTable[radicals::kRadicalCount];

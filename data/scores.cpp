@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 ScoreRecord gTable[scores::kRecordCount];

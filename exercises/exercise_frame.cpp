@@ -4,21 +4,19 @@
 #include <utility>
 
 #include "data/learning_list.h"
-#include "shell/main_screen_services.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
-#include "shell/sound_and_help.h"
+#include "data/settings.h"
+#include "platform/sound.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/exercise_counter.h"
 #include "widgets/hanzi_display.h"
 #include "widgets/message_box.h"
 #include "widgets/round_panel.h"
 #include "widgets/skin_button.h"
+#include "widgets/window_host.h"
 
 namespace {
 
 constexpr int kAutoprogressMs = 1500;
-constexpr int kAutoprogressSlotBase = 16;
 constexpr int kSoundCorrect = 7;
 constexpr int kSoundCorrectLast = 1;
 constexpr int kSoundWrong = 0;
@@ -30,7 +28,7 @@ constexpr Color kNoteColor = 0x0000C0;
 
 ExerciseFrame* gActive = nullptr;
 
-int autoprogressSlot(const ExerciseFrame& frame) { return kAutoprogressSlotBase + frame.spec->type; }
+int autoprogressSlot(const ExerciseFrame& frame) { return settings::autoprogressSlot(frame.spec->type); }
 
 // The autoprogress timer lives on the feedback window, named by its handle.
 std::uintptr_t autoprogressTimerId(const ExerciseFrame& frame) {
@@ -217,7 +215,7 @@ void presentQuestion(ExerciseFrame& frame, int index) {
 
 ExerciseFrame* activeFrame() { return gActive; }
 
-Window exerciseOwner() { return mainWindow(); }
+Window exerciseOwner() { return host::mainWindow(); }
 
 bool isLastQuestion(const ExerciseFrame& frame) { return frame.questionIndex + 1 >= frame.questionCount; }
 
@@ -231,7 +229,7 @@ void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
     if (llist::isEmpty()) return;
     frame.spec = &spec;
     gActive = &frame;
-    setOpenExercise(spec.type);
+    host::setOpenExercise(spec.type);
     frame.doAll = doAll;
     frame.autoprogress = settings::getSetting(autoprogressSlot(frame));
     for (int i = 0; i < 2; ++i)
@@ -375,10 +373,10 @@ void closeExercise(ExerciseFrame& frame) {
     if (frame.doAll) {
         // The next exercise of the sequence sets the open exercise itself;
         // the last one gives the menus back first.
-        if (spec.lastOfSequence) setOpenExercise(ExerciseNone);
-        runExerciseSequence();
+        if (spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
+        host::runExerciseSequence();
     } else {
-        refreshMainScreen();
-        setOpenExercise(ExerciseNone);
+        host::refreshMainScreen();
+        host::setOpenExercise(ExerciseNone);
     }
 }

@@ -65,7 +65,7 @@ struct ExerciseLayout {
 };
 
 struct ExerciseSpec {
-    ExerciseType type = ExerciseNone;  // also the ScoreRecord slot; + 16 the autoprogress settings slot
+    ExerciseType type = ExerciseNone;  // also the ScoreRecord slot and names its autoprogress setting
     const char* windowClass = "";
     const char* answerAreaClass = "";
     const char* feedbackClass = "";
@@ -76,7 +76,7 @@ struct ExerciseSpec {
     // Which Learning List characters are asked.
     bool (*askable)(std::int32_t id, const ScoreRecord& scores) = nullptr;
     const char16_t* nothingLeftMessage = u"";
-    int extraSettingSlots[2] = {-1, -1};  // loaded at opening, saved at closing (-1: none)
+    int extraSettingSlots[2] = {-1, -1};  // loaded at opening, saved at closing (settings::kNoSlot: none)
     const char16_t* answerDescription = u"";
     const char16_t* nextDescription = u"Click to proceed to next Kanji";
     const char16_t* closeDescription = u"Click to close this exercise";

@@ -1,6 +1,6 @@
 #pragma once
 // Which exercise is open. The numbers are also the exercises' ScoreRecord
-// slots and, plus 16, their autoprogress settings slots.
+// slots and name their autoprogress settings (settings::autoprogressSlot).
 enum ExerciseType : int {
     ExerciseNone = -1,
     ExerciseMeaningChoice = 0,   // KanjiMeaningMC

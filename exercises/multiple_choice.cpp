@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "shell/main_window.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/round_panel.h"
+#include "widgets/window_host.h"
 
 namespace {
 
@@ -277,8 +277,8 @@ void clearRunState(ExerciseFrame& frame) {
 
 void loadImages(ExerciseFrame& frame) {
     ChoiceExercise& ex = exerciseOf(frame);
-    ex.bullets = loadLibrarySurface(pictureLibrary(), kBulletsBitmap);
-    ex.arrows = loadLibrarySurface(skinLibrary(), kArrowsBitmap);
+    ex.bullets = loadLibrarySurface(host::pictures(), kBulletsBitmap);
+    ex.arrows = loadLibrarySurface(host::skins(), kArrowsBitmap);
 }
 
 void releaseImages(ExerciseFrame& frame) {

@@ -6,13 +6,14 @@
 #include "data/character_list.h"
 #include "data/learning_list.h"
 #include "data/scores.h"
+#include "data/settings.h"
 #include "exercises/exercise_type.h"
 #include "platform/menu.h"
+#include "platform/sound.h"
+#include "platform/system.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
-#include "shell/settings.h"
-#include "shell/sound_and_help.h"
 #include "shell/window_table.h"
 #include "widgets/message_box.h"
 #include "widgets/skin_button.h"
@@ -32,8 +33,6 @@ enum Command : int {
 
 constexpr int kExercisesMenu = 40001;
 constexpr int kOptionsMenu = 40002;
-constexpr int kAutoprogressSlot = 16;  // + ExerciseType
-constexpr int kResetQuestionSlot = 0;
 
 int gOpenExercise = ExerciseNone;
 int gSequenceStep = -1;  // -1 idle, else the exercise the sequence opened last
@@ -70,7 +69,7 @@ void setButtonEnabled(MainButton which, bool enable) {
 // positions still to be removed stay valid.
 void removeWord() {
     int answer = showMessageBox(mainWindow(), u"Would you like to mark removed words as completed?",
-                                MessageBoxYesNo, -1);
+                                MessageBoxYesNo, settings::kNoSlot);
     if (answer != MessageBoxClosed) {
         bool completed = answer == MessageBoxYes;
         std::vector<std::int32_t> rows = collectSelectedRows();
@@ -101,7 +100,7 @@ void zeroScore() {
 void resetDatabase() {
     int answer = showMessageBox(
         mainWindow(), u"Are you sure you would like to reset the learning list and set all word scores to zero?",
-        MessageBoxYesNo, kResetQuestionSlot);
+        MessageBoxYesNo, settings::kSkipResetDatabaseQuestion);
     if (answer != MessageBoxYes) return;
     scores::clearAllScores();
     scores::loadScores();
@@ -116,12 +115,12 @@ void resetDatabase() {
 // With no exercise open the item only changes its check mark.
 void toggleAutoprogress() {
     int open = gOpenExercise;
-    int current = open >= 0 ? settings::getSetting(kAutoprogressSlot + open) : 0;
+    int current = open >= 0 ? settings::getSetting(settings::autoprogressSlot(open)) : 0;
     int next = current == 0 ? 1 : 0;
     checkMenuItem(popup(kOptionsMenu), CommandAutoprogress, next == 1);
     if (open < 0) return;
     if (exerciseEntry(open).setAutoprogress) exerciseEntry(open).setAutoprogress(next);
-    settings::setSetting(kAutoprogressSlot + open, next);
+    settings::setSetting(settings::autoprogressSlot(open), next);
 }
 
 void openExerciseAlone(int type) {
@@ -180,13 +179,13 @@ void resetCommandState() {
     gSequenceStep = -1;
 }
 
-bool runMainCommand(Window mainWindow, int command) {
+bool runMainCommand(Window, int command) {
     switch (command) {
         case CommandAbout:
             openAbout();
             return true;
         case CommandHelp:
-            openHelp(mainWindow);
+            openHelp();
             return true;
         case CommandDoAll:
             runExerciseSequence();
@@ -229,7 +228,7 @@ void setOpenExercise(int exerciseType) {
         enableMenuItem(exercises, command, none && commandWindowExists(command));
     enableMenuItem(options, CommandAutoprogress, !none);
     if (!none) {
-        bool on = settings::getSetting(kAutoprogressSlot + exerciseType) != 0;
+        bool on = settings::getSetting(settings::autoprogressSlot(exerciseType)) != 0;
         checkMenuItem(options, CommandAutoprogress, on);
     }
 }

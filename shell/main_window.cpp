@@ -3,16 +3,16 @@
 
 #include "data/character_list.h"
 #include "data/learning_list.h"
-#include "data/program_files.h"
 #include "data/radical_table.h"
 #include "data/scores.h"
 #include "platform/menu.h"
+#include "platform/program_files.h"
 #include "platform/system.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
-#include "shell/sound_and_help.h"
 #include "shell/start_up.h"
 #include "shell/widget_kit_set_up.h"
+#include "widgets/window_host.h"
 
 const char kMainWindowClass[] = "PenvestaMainWindow";
 
@@ -36,6 +36,19 @@ void installAuditCallbacks() {
     llist::setMainScreenCallbacks(callbacks);
 }
 
+// The windows the main window opens reach it through the host table.
+void installWindowHost(Window window) {
+    host::Table table;
+    table.mainWindow = window;
+    table.skins = gSkinLibrary;
+    table.pictures = gPictureLibrary;
+    table.setOpenExercise = setOpenExercise;
+    table.runExerciseSequence = runExerciseSequence;
+    table.refreshMainScreen = refreshMainScreen;
+    table.appendCharacterRow = appendCharacterRow;
+    host::install(table);
+}
+
 // Creation, in the order the rest of the program relies on: the widget kit
 // before anything draws, the start-up checks before the menu bar and the
 // learner's files. Returns -1 to end the program before it starts.
@@ -45,6 +58,7 @@ std::intptr_t onCreate(Window window) {
     // 1. The resource libraries beside the program.
     gSkinLibrary = openBitmapLibrary(programFile("ag.dll"));
     gPictureLibrary = openBitmapLibrary(programFile("picmain.dll"));
+    installWindowHost(window);
     // 2. The list control the list views are built on.
     setUpListControls();
     // 3. No exercise is open; there is no menu bar yet, so the menus keep
@@ -84,6 +98,7 @@ void onDestroy() {
     destroyWindow(gMenuBar);
     gMenuBar = Window::None;
     releaseWidgetKit();
+    host::install(host::Table{});
     closeBitmapLibrary(gSkinLibrary);
     closeBitmapLibrary(gPictureLibrary);
     gSkinLibrary = gPictureLibrary = nullptr;

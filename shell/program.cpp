@@ -5,13 +5,13 @@
 #include <cstring>
 
 #include "data/debug_output.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/sound.h"
 #include "shell/main_window.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 
 namespace {
 

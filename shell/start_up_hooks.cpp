@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_files.h"
+#include "data/settings.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "widgets/message_box.h"
@@ -31,15 +31,15 @@ bool passStartUpChecks(Window mainWindow) {
         showMessageBox(mainWindow,
                        u"Penvesta Chinese is designed to run on a device with a 240x320 pixel screen!\n\n"
                        u"Click 'Yes' to start Penvesta Chinese anyway. Click 'No' to exit.",
-                       MessageBoxYesNo, -1) == MessageBoxNo)
+                       MessageBoxYesNo, settings::kNoSlot) == MessageBoxNo)
         return false;
     if (!chineseFontInstalled() &&
         showMessageBox(mainWindow,
                        u"The Chinese fonts required to run Penvesta Chinese are currently not installed on this "
                        u"device.\n\nClick 'Yes' to start Penvesta Chinese anyway. Click 'No' for instructions for "
                        u"installing the required fonts.",
-                       MessageBoxYesNo, -1) == MessageBoxNo) {
-        openDocument(programFile("help/mingliu_ppc.htm"));
+                       MessageBoxYesNo, settings::kNoSlot) == MessageBoxNo) {
+        openProgramDocument("help/mingliu_ppc.htm");
         return false;
     }
     return true;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "data/settings.h"
+#include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/threads.h"
 #include "platform/unicode.h"
-#include "shell/settings.h"
-#include "shell/sound_and_help.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
@@ -308,12 +308,12 @@ void closeBox(MessageBoxState& state) {
 void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary) { gPictures = pictureLibrary; }
 
 int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot) {
-    if (suppressionSlot != -1 && settings::getSetting(suppressionSlot) == 1) return MessageBoxYes;
+    if (suppressionSlot != settings::kNoSlot && settings::getSetting(suppressionSlot) == 1) return MessageBoxYes;
     MessageBoxState state;
     openBox(state, parent, text, kind);
     waitForAnswer(state);
     closeBox(state);
     if (state.ticked == 0) return state.answer;
-    if (suppressionSlot != -1) settings::setSetting(suppressionSlot, 1);
+    if (suppressionSlot != settings::kNoSlot) settings::setSetting(suppressionSlot, 1);
     return state.answer + MessageBoxTicked;
 }

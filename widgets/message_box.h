@@ -5,7 +5,7 @@
 // " No ". It disables the calling window and waits (10 ms sleeps between
 // rounds of pumpMessages, so every window stays alive) until it is answered.
 //
-//   if (showMessageBox(mainWindow(), u"Are you sure ...?", MessageBoxYesNo, 0) == MessageBoxYes) ...
+//   if (showMessageBox(mainWindow(), u"Are you sure ...?", MessageBoxYesNo, settings::kSkipResetDatabaseQuestion) == MessageBoxYes) ...
 //
 // A warning can be made suppressible: add MessageBoxWithCheckBox to the kind
 // and the box carries the check box "Do not show this warning again."; when
@@ -39,6 +39,7 @@ enum MessageBoxAnswer : int {
 void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary);
 
 // Returns 2 (OK or Yes), 1 (No) or 0 (closed), plus 10 when the check box was
-// ticked. suppressionSlot -1 means none; when that settings slot holds 1 the
-// box is not shown and 2 is returned at once, without a sound.
+// ticked. suppressionSlot settings::kNoSlot (-1) means none; when that
+// settings slot holds 1 the box is not shown and 2 is returned at once,
+// without a sound.
 int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot);

@@ -1,8 +1,8 @@
 #include "widgets/skin_button.h"
 
-#include "shell/sound_and_help.h"
-#include "widgets/drawing_helpers.h"
+#include "platform/sound.h"
 #include "platform/threads.h"
+#include "widgets/drawing_helpers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "data/radical_table.h"
 #include "hanzi/view_transforms.h"
 #include "tools/chardb/source_files.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "data/radical_table.h"
 #include "tests/support/temp_directory.h"
 #include "tools/chardb/database_layout.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "hanzi/view_transforms.h"
 #include "platform/text.h"
 #include "tools/chardb/text_rules.h"

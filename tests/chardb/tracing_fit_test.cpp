@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "hanzi/view_transforms.h"
 
 namespace {

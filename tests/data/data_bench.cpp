@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "data/character_database.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "data/scores.h"
 #include "tests/support/chars_fixture.h"
 #include "tests/support/temp_directory.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "tests/support/temp_directory.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "tests/support/temp_directory.h"
 
 namespace {

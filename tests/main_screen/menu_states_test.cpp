@@ -8,7 +8,7 @@
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "shell/window_table.h"
 #include "platform/inspect.h"
 #include "tests/support/chars_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

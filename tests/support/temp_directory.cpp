@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 TempProgramDirectory::TempProgramDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "penv-test-XXXXXX").string();

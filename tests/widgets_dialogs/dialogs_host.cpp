@@ -17,12 +17,12 @@
 // Every change of the edit box prints "edit LENGTH TEXT".
 #include <string>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "platform/backends/headless/script_host.h"
 #include "platform/menu.h"
 #include "platform/system.h"
 #include "platform/unicode.h"
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "shell/start_up.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/edit_box.h"

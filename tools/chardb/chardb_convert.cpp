@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "tools/chardb/database_layout.h"
 #include "tools/chardb/source_files.h"
 #include "tools/chardb/text_rules.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "tools/sounds/sound_synth.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "data/settings.h"
 #include "tests/data/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 inline void installFuzzFile(const char* name, const std::uint8_t* data, std::size_t size) {
     static std::string directory = [] {

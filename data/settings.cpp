@@ -1,9 +1,9 @@
-#include "shell/settings.h"
+#include "data/settings.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 namespace {
 

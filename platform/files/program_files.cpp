@@ -1,4 +1,4 @@
-#include "data/program_files.h"
+#include "platform/program_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,6 @@
-#include "shell/sound_and_help.h"
-
 #include <string>
 
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 
@@ -11,4 +9,6 @@ void playSound(int number) {
     playWaveFile(programFile("res/" + std::to_string(number) + ".wav"));
 }
 
-void openHelp(Window) { openDocument(programFile("help/help.htm")); }
+void openProgramDocument(const std::string& relativeName) { openDocument(programFile(relativeName)); }
+
+void openHelp() { openProgramDocument("help/help.htm"); }
