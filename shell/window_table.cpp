@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/add_word.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
 
@@ -14,7 +15,11 @@ const ExerciseEntry kExercises[kExerciseCount] = {
     {},  // grid search
 };
 
-const BrowseEntries kBrowse = {};
+const BrowseEntries kBrowse = {
+    openAddWord,  // Add Word
+    nullptr,      // Review
+    nullptr,      // stroke practice
+};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "browse/search_table.h"
 #include "data/character_database.h"
 #include "data/character_list.h"
-#include "data/program_files.h"
+#include "platform/program_files.h"
 #include "tests/support/temp_directory.h"
 
 struct RealDatabase {

@@ -61,18 +61,10 @@ protected:
     // Runs script commands; returns the event lines they printed. A command
     // that fails ends the program, which shows up as a missing end marker.
     std::vector<std::string> exec(const std::string& commands) {
-        run_->send(commands + "\necho @@end\n");
-        std::vector<std::string> lines;
-        for (;;) {
-            std::string line = run_->receiveLine();
-            if (line.empty()) {
-                ADD_FAILURE() << "the program ended during: " << commands;
-                return lines;
-            }
-            while (!line.empty() && line.back() == '\n') line.pop_back();
-            if (line == "@@end") return lines;
-            lines.push_back(line);
-        }
+        bool ended = false;
+        std::vector<std::string> lines = run_->exec(commands, ended);
+        if (ended) ADD_FAILURE() << "the program ended during: " << commands;
+        return lines;
     }
     static int countLines(const std::vector<std::string>& lines, const std::string& text) {
         return int(std::count(lines.begin(), lines.end(), text));

@@ -82,3 +82,19 @@ int InteractiveRun::finish() {
     output = nullptr;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+std::vector<std::string> InteractiveRun::exec(const std::string& commands, bool& ended) {
+    send(commands + "\necho @@end\n");
+    std::vector<std::string> lines;
+    ended = false;
+    for (;;) {
+        std::string line = receiveLine();
+        if (line.empty()) {
+            ended = true;
+            return lines;
+        }
+        while (!line.empty() && line.back() == '\n') line.pop_back();
+        if (line == "@@end") return lines;
+        lines.push_back(line);
+    }
+}

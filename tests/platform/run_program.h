@@ -1,6 +1,7 @@
 #pragma once
 // Runs penvesta-script as a separate process.
 #include <string>
+#include <vector>
 
 struct ProgramRun {
     int exitCode = -1;
@@ -19,6 +20,10 @@ struct InteractiveRun {
     ~InteractiveRun();
     void send(const std::string& lines);
     std::string receiveLine();  // empty at the end of the output
+    // Sends script commands and returns the event lines they printed, without
+    // their line ends. A command that fails ends the program: then `ended`
+    // is set and the lines so far are returned.
+    std::vector<std::string> exec(const std::string& commands, bool& ended);
     int finish();               // closes its input and returns the exit code
 
     int pid = -1;
