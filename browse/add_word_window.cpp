@@ -109,20 +109,31 @@ void onModeChosen(int, int mode) {
     gChosenMode = mode;
 }
 
-void onSearch() {
-    const Cursor previous = setCursor(Cursor::Wait);
+// The screen stays alive while the wait cursor shows, so a tap that was
+// waiting may have closed the window meanwhile.
+bool pumpAndStillOpen() {
     pumpMessages();
+    return gWindow != Window::None;
+}
+
+void searchWithCursorShown() {
+    if (!pumpAndStillOpen()) return;
     setHeld(*gSearch, -1);
     setEnabled(*gAddWord, 0);
     clearAddWordPane();
-    pumpMessages();
+    if (!pumpAndStillOpen()) return;
     // The box may hold more than it hands out; the search takes what it read.
     const std::u16string text = getText(*gSearchText);
-    const std::size_t length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, textLength(*gSearchText))));
+    const auto length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, textLength(*gSearchText))));
     runSearch(std::u16string_view(text).substr(0, length), gChosenMode);
     refillList();
-    pumpMessages();
+    if (!pumpAndStillOpen()) return;
     setHeld(*gSearch, 0);
+}
+
+void onSearch() {
+    const Cursor previous = setCursor(Cursor::Wait);
+    searchWithCursorShown();
     setCursor(previous);
 }
 
@@ -131,7 +142,7 @@ void onSearch() {
 void onShowAll() {
     setEnabled(*gAddWord, 0);
     clearAddWordPane();
-    pumpMessages();
+    if (!pumpAndStillOpen()) return;
     showEveryCharacter();
     refillList();
 }
@@ -210,20 +221,6 @@ std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
     return defaultWindowProc(window, msg, a, b);
 }
 
-void closeAddWord() {
-    if (gWindow == Window::None) return;
-    showWindow(gWindow, false);
-    pumpMessages();
-    destroyParts();
-    const Window window = gWindow;
-    gWindow = Window::None;
-    destroyWindow(window);
-    releaseSearchTable();
-    // The main screen kept its drawing while it was covered; the statistics
-    // show the longer Learning List only once they are painted again.
-    host::refreshMainScreen();
-}
-
 void createParts() {
     gList = new PairList;
     create(*gList, gWindow, 10, 94, 220, 63, onResultAction);
@@ -269,9 +266,13 @@ void createParts() {
 }  // namespace
 
 void openAddWord() {
-    if (gWindow != Window::None) return;
+    // A second tap on the main screen's button, taken while the first opens.
+    static bool opening = false;
+    if (gWindow != Window::None || opening) return;
+    opening = true;
     const Cursor previous = setCursor(Cursor::Wait);
     pumpMessages();
+    opening = false;
 
     gTable = buildSearchTable();
     showEveryCharacter();
@@ -289,6 +290,20 @@ void openAddWord() {
     updateWindow(gWindow);
     showWindow(gWindow, true);
     takeFocus(*gSearchText);
+}
+
+void closeAddWord() {
+    if (gWindow == Window::None) return;
+    showWindow(gWindow, false);
+    pumpMessages();
+    destroyParts();
+    const Window window = gWindow;
+    gWindow = Window::None;
+    destroyWindow(window);
+    releaseSearchTable();
+    // The main screen kept its drawing while it was covered; the statistics
+    // show the longer Learning List only once they are painted again.
+    host::refreshMainScreen();
 }
 
 bool isAddWordOpen() { return gWindow != Window::None; }

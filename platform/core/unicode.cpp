@@ -88,6 +88,8 @@ constexpr LowerCaseRun kLowerCaseRuns[] = {
 }  // namespace
 
 char16_t lowerCaseUnit(char16_t unit) {
+    // Most texts are plain ASCII.
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
     const LowerCaseRun* end = std::end(kLowerCaseRuns);
     const LowerCaseRun* run = std::lower_bound(std::begin(kLowerCaseRuns), end, unit,
                                                [](const LowerCaseRun& r, char16_t u) { return r.last < u; });

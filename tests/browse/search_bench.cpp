@@ -62,14 +62,20 @@ BENCHMARK(BM_BuildSearchTable)->Unit(benchmark::kMicrosecond);
 // Remembers each run's time by its arguments, to print the speed-ups.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> plain, fast;
+    // (field, units) -> CPU time
+    std::map<std::pair<int, int>, double> plain, fast;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
+            // The arguments read "units/field".
+            const std::string& args = run.run_name.args;
+            const std::size_t slash = args.find('/');
+            if (slash == std::string::npos) continue;
+            const std::pair<int, int> key{std::stoi(args.substr(slash + 1)), std::stoi(args.substr(0, slash))};
             const std::string& name = run.run_name.function_name;
-            if (name == "BM_PlainRanking") plain[run.run_name.args] = run.GetAdjustedCPUTime();
-            if (name == "BM_FastRanking") fast[run.run_name.args] = run.GetAdjustedCPUTime();
+            if (name == "BM_PlainRanking") plain[key] = run.GetAdjustedCPUTime();
+            if (name == "BM_FastRanking") fast[key] = run.GetAdjustedCPUTime();
         }
     }
 };
@@ -80,12 +86,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nspeed-up of the fast ranking (units/field: plain / fast)\n");
-    for (const auto& [args, fastTime] : reporter.fast) {
-        auto plainTime = reporter.plain.find(args);
+    std::printf("\nspeed-up of the fast ranking (plain CPU time / fast CPU time)\n");
+    for (const auto& [key, fastTime] : reporter.fast) {
+        auto plainTime = reporter.plain.find(key);
         if (plainTime == reporter.plain.end() || fastTime <= 0) continue;
-        const bool pinyin = args.size() >= 2 && args.substr(args.size() - 2) == "/1";
-        std::printf("  %-8s %-8s %8.1f x\n", args.substr(0, args.find('/')).c_str(), pinyin ? "pinyin" : "meaning",
+        std::printf("  %-8s %3d units %8.1f x\n", key.first == 0 ? "meaning" : "pinyin", key.second,
                     plainTime->second / fastTime);
     }
     benchmark::Shutdown();
