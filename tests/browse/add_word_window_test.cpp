@@ -287,6 +287,14 @@ TEST_F(AddWordWindow, OpensWithEveryCharacterInIdOrderAndItsRowColours) {
     EXPECT_EQ(allRows(), expectedRows(everyEntry(), SearchField::meaning));
 }
 
+TEST_F(AddWordWindow, SearchIsEnabledOnlyWhileTheBoxHoldsText) {
+    startAndOpen();
+    exec("type a");
+    EXPECT_EQ(captionColour(tree(), "Search"), kEnabledCaption);
+    exec("key backspace");
+    EXPECT_EQ(captionColour(tree(), "Search"), kDisabledCaption);
+}
+
 // The search ranks, it does not filter: the whole text first, then its parts
 // from the longest, by where they start; the rest last, each group in id order.
 TEST_F(AddWordWindow, MeaningSearchRanksEveryCharacterByTheLongestPartItContains) {
