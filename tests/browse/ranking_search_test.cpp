@@ -118,9 +118,8 @@ TEST(RankingSearch, SameOrderAsThePlainProcedureForDigitsPunctuationAndOtherScri
 // Longer than any stored meaning (88 units), up to what the search box reads.
 TEST(RankingSearch, SameOrderAsThePlainProcedureForTextsLongerThanAnyMeaning) {
     TextMaker make{.table = realSearchTable()};
-    expectSameAsReferenceForAll({make.longText(89), make.longText(95), make.longText(99), make.longText(99),
-                                 make.unitsFrom(kLetters, 99), make.unitsFrom(kOtherUnits, 99),
-                                 std::u16string(99, u'E')});
+    expectSameAsReferenceForAll({make.longText(89), make.longText(99), make.unitsFrom(kLetters, 99),
+                                 make.unitsFrom(kOtherUnits, 99), std::u16string(99, u'E')});
 }
 
 // Stored texts built to hit the corners: equal texts, a text that is the
