@@ -5,13 +5,15 @@ include(GoogleTest)
 
 # penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label])
 # (one label: the discovered tests take a single value)
-# One GoogleTest program; every TEST in it becomes its own CTest case.
+# One GoogleTest program; every TEST in it becomes its own CTest case. Its
+# golden images are in golden/ beside the CMakeLists.txt that declares it.
 function(penv_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/golden_directory.cpp)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PENV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                             PENV_APP_DIR="${PENV_APP_DIR}")
+                                             PENV_APP_DIR="${PENV_APP_DIR}"
+                                             PENV_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/golden")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES LABELS "${T_LABELS}")
   # Tests labelled "threads" exercise code that runs on more than one thread;

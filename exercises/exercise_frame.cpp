@@ -7,11 +7,7 @@
 #include "data/settings.h"
 #include "platform/sound.h"
 #include "widgets/drawing_helpers.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/hanzi_display.h"
 #include "widgets/message_box.h"
-#include "widgets/round_panel.h"
-#include "widgets/skin_button.h"
 #include "widgets/window_host.h"
 
 namespace {
@@ -65,7 +61,7 @@ void abandonExercise(ExerciseFrame& frame) {
 
 // The exercise window: the ruled background and the heading.
 std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+    ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
     if (msg == Msg::Destroy && frame && frame->window == window) {
         abandonExercise(*frame);
         return 0;
@@ -84,7 +80,7 @@ std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::i
 std::intptr_t feedbackWindowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
         case Msg::Paint: {
-            auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+            ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
             paintFromSurface(window, frame ? frame->feedbackSurface : nullptr);
             return 0;
         }
@@ -103,18 +99,9 @@ void registerClasses(const ExerciseSpec& spec) {
             WindowClass{spec.answerAreaClass, spec.answerAreaProc, spec.answerAreaCursor, ClassRedrawOnResize});
 }
 
-SkinButton* makeButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
-                       ButtonAction action) {
-    auto* button = new SkinButton;
-    create(*button, parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
-    return button;
-}
-
-void destroyButton(SkinButton*& button) {
-    if (!button) return;
-    destroy(*button);
-    delete button;
-    button = nullptr;
+Owned<SkinButton> makeButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                             ButtonAction action) {
+    return createOwned<SkinButton>(parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
 }
 
 // A child window with an off-screen surface of its own size.
@@ -123,7 +110,7 @@ Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, Ex
     surface = createSurface(rectWidth(r), rectHeight(r));
     Window w = createWindow(className, u"", StyleChild | StyleVisible, r.left, r.top, rectWidth(r), rectHeight(r),
                             parent);
-    setWindowUserValue(w, reinterpret_cast<std::intptr_t>(&frame));
+    attachWidget(w, frame);
     return w;
 }
 
@@ -133,19 +120,19 @@ void createControls(ExerciseFrame& frame) {
     Rect owner = windowRect(exerciseOwner());
     frame.window = createWindow(spec.windowClass, u"", StylePopup, owner.left, owner.top, rectWidth(owner),
                                 rectHeight(owner), exerciseOwner());
-    setWindowUserValue(frame.window, reinterpret_cast<std::intptr_t>(&frame));
+    attachWidget(frame.window, frame);
 
     if (!rectIsEmpty(layout.hanziDisplay)) {
         const Rect& r = layout.hanziDisplay;
-        frame.hanziDisplay = new HanziDisplay;
-        create(*frame.hanziDisplay, frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr, 0, -7, 2);
+        frame.controls.hanziDisplay =
+            createOwned<HanziDisplay>(frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr, 0, -7, 2);
     }
     Window answerParent = frame.window;
     if (!rectIsEmpty(layout.panel)) {
         const Rect& r = layout.panel;
-        frame.panel = new RoundPanel;
-        create(*frame.panel, frame.window, r.left, r.top, rectWidth(r), rectHeight(r), nullptr, nullptr, nullptr);
-        answerParent = frame.panel->window;
+        frame.controls.panel = createOwned<RoundPanel>(frame.window, r.left, r.top, rectWidth(r), rectHeight(r),
+                                                       nullptr, nullptr, nullptr);
+        answerParent = frame.controls.panel->window;
     }
     if (spec.answerAreaProc) {
         frame.answerArea = makeSurfaceWindow(spec.answerAreaClass, answerParent, layout.answerArea, frame,
@@ -155,34 +142,19 @@ void createControls(ExerciseFrame& frame) {
     }
     frame.feedbackWindow =
         makeSurfaceWindow(spec.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
-    frame.answerButton =
+    frame.controls.answerButton =
         makeButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
-    frame.nextButton = makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
-    frame.closeButton = makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
+    frame.controls.nextButton =
+        makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
+    frame.controls.closeButton =
+        makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
     if (spec.createExtras) spec.createExtras(frame);
     renderFeedback(frame);
 }
 
 void destroyControls(ExerciseFrame& frame) {
     if (frame.spec->destroyExtras) frame.spec->destroyExtras(frame);
-    destroyButton(frame.closeButton);
-    destroyButton(frame.nextButton);
-    destroyButton(frame.answerButton);
-    if (frame.panel) {
-        destroy(*frame.panel);
-        delete frame.panel;
-        frame.panel = nullptr;
-    }
-    if (frame.hanziDisplay) {
-        destroy(*frame.hanziDisplay);
-        delete frame.hanziDisplay;
-        frame.hanziDisplay = nullptr;
-    }
-    if (frame.counter) {
-        destroy(*frame.counter);
-        delete frame.counter;
-        frame.counter = nullptr;
-    }
+    frame.controls = {};
     // The window takes the answer area and the feedback line with it.
     Window window = frame.window;
     frame.window = frame.answerArea = frame.feedbackWindow = Window::None;
@@ -196,19 +168,19 @@ void presentQuestion(ExerciseFrame& frame, int index) {
     const ExerciseSpec& spec = *frame.spec;
     frame.firstTry = 1;
     frame.feedbackState = FeedbackPrompt;
-    setEnabled(*frame.answerButton, 1);
-    if (spec.enableNextOnPresent) setEnabled(*frame.nextButton, 1);
+    setEnabled(*frame.controls.answerButton, 1);
+    if (spec.enableNextOnPresent) setEnabled(*frame.controls.nextButton, 1);
     frame.currentId = frame.questionSet[std::size_t(index)];
     frame.current = *chars::readCharacter(frame.currentId);
-    if (frame.hanziDisplay) {
+    if (frame.controls.hanziDisplay) {
         char16_t hanzi[1] = {char16_t(frame.current.character)};
-        setText(*frame.hanziDisplay, std::u16string_view(hanzi, 1));
+        setText(*frame.controls.hanziDisplay, std::u16string_view(hanzi, 1));
     }
     if (spec.prepareQuestion) spec.prepareQuestion(frame);
     renderFeedback(frame);
-    setCurrent(*frame.counter, index + 1);
+    setCurrent(*frame.controls.counter, index + 1);
     // The last question can only be left with Close.
-    if (index + 1 >= frame.questionCount) setEnabled(*frame.nextButton, 0);
+    if (index + 1 >= frame.questionCount) setEnabled(*frame.controls.nextButton, 0);
 }
 
 }  // namespace
@@ -252,8 +224,8 @@ void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
         return;
     }
     const Rect& c = spec.layout.counter;
-    frame.counter = new ExerciseCounter;
-    create(*frame.counter, frame.window, c.left, c.top, rectWidth(c), rectHeight(c), frame.questionCount, 1);
+    frame.controls.counter =
+        createOwned<ExerciseCounter>(frame.window, c.left, c.top, rectWidth(c), rectHeight(c), frame.questionCount, 1);
     presentQuestion(frame, 0);
     updateWindow(frame.window);
     showWindow(frame.window, true);
@@ -272,9 +244,9 @@ void judge(ExerciseFrame& frame, int correct) {
             frame.feedbackState = FeedbackCorrectLast;
         }
         // The timer moves on by itself.
-        if (frame.autoprogress && frame.spec->disableNextOnAutoprogress) setEnabled(*frame.nextButton, 0);
+        if (frame.autoprogress && frame.spec->disableNextOnAutoprogress) setEnabled(*frame.controls.nextButton, 0);
         if (frame.firstTry) scores::setScore(frame.currentId, frame.spec->type, 1);
-        setEnabled(*frame.answerButton, 0);
+        setEnabled(*frame.controls.answerButton, 0);
         if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
         frame.firstTry = 0;
     } else {
@@ -289,7 +261,7 @@ void judge(ExerciseFrame& frame, int correct) {
 }
 
 void showAnswer(ExerciseFrame& frame) {
-    setEnabled(*frame.answerButton, 0);
+    setEnabled(*frame.controls.answerButton, 0);
     if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
     frame.feedbackState = isLastQuestion(frame) ? FeedbackShownLast : FeedbackShown;
     frame.firstTry = 0;

@@ -19,11 +19,11 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-
-struct SkinButton;
-struct ExerciseCounter;
-struct RoundPanel;
-struct HanziDisplay;
+#include "widgets/exercise_counter.h"
+#include "widgets/hanzi_display.h"
+#include "widgets/round_panel.h"
+#include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 // What the feedback line shows and whether picks are still accepted.
 enum FeedbackState : int {
@@ -99,6 +99,17 @@ struct ExerciseSpec {
     void (*destroyExtras)(ExerciseFrame& frame) = nullptr;      // closing, before the frame's controls
 };
 
+// The frame's own controls. Closing assigns an empty set, which destroys them
+// in this order.
+struct ExerciseControls {
+    Owned<SkinButton> closeButton;
+    Owned<SkinButton> nextButton;
+    Owned<SkinButton> answerButton;
+    Owned<RoundPanel> panel;
+    Owned<HanziDisplay> hanziDisplay;
+    Owned<ExerciseCounter> counter;
+};
+
 struct ExerciseFrame {
     const ExerciseSpec* spec = nullptr;
     void* exercise = nullptr;  // the module's own state, for its window procedures
@@ -119,12 +130,7 @@ struct ExerciseFrame {
     Window feedbackWindow = Window::None;
     Surface* answerSurface = nullptr;
     Surface* feedbackSurface = nullptr;
-    SkinButton* answerButton = nullptr;
-    SkinButton* nextButton = nullptr;
-    SkinButton* closeButton = nullptr;
-    ExerciseCounter* counter = nullptr;
-    RoundPanel* panel = nullptr;
-    HanziDisplay* hanziDisplay = nullptr;
+    ExerciseControls controls;
 };
 
 // The frame of the exercise that is open now, or null.

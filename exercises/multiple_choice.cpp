@@ -18,7 +18,7 @@ constexpr Rect kNoteRect{19, 1, 19 + 189, 1 + 90};
 ChoiceExercise& exerciseOf(ExerciseFrame& frame) { return *static_cast<ChoiceExercise*>(frame.exercise); }
 
 ChoiceExercise* exerciseOfWindow(Window window) {
-    auto* frame = reinterpret_cast<ExerciseFrame*>(windowUserValue(window));
+    ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
     return frame ? static_cast<ChoiceExercise*>(frame->exercise) : nullptr;
 }
 
@@ -82,7 +82,7 @@ void openNote(ChoiceExercise& ex, int row) {
     ex.noteRow = row;
     ex.note = createWindow(ex.noteClass, u"", StyleChild | StyleVisible, kNoteRect.left, kNoteRect.top,
                            rectWidth(kNoteRect), rectHeight(kNoteRect), ex.frame.answerArea);
-    setWindowUserValue(ex.note, reinterpret_cast<std::intptr_t>(&ex.frame));
+    attachWidget(ex.note, ex.frame);
     updateWindow(ex.note);
 }
 
@@ -138,7 +138,7 @@ std::intptr_t noteProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             return 0;
         case Msg::StylusDown:
             // The tap closes the note; its lift must not pick the row below.
-            if (ex->frame.panel) setStyle(*ex->frame.panel, 1);
+            if (ex->frame.controls.panel) setStyle(*ex->frame.controls.panel, 1);
             ex->arrowMark = kArrowAfterNote;
             render(*ex);
             closeNote(*ex);

@@ -49,6 +49,18 @@ inline int stylusX(std::intptr_t b) { return std::int16_t(std::uint16_t(std::uin
 inline int stylusY(std::intptr_t b) { return std::int16_t(std::uint16_t(std::uint32_t(b) >> 16)); }
 inline Point unpackPoint(std::intptr_t b) { return Point{stylusX(b), stylusY(b)}; }
 
+// A pointer carried by a message parameter (Create's parameter, Notify's
+// data, a timer's callback, a control asking its parent for colours): the one
+// place where a parameter and a pointer turn into each other.
+template <typename T>
+std::intptr_t pointerParameter(T* pointer) {
+    return reinterpret_cast<std::intptr_t>(pointer);
+}
+template <typename T>
+T* parameterPointer(std::intptr_t parameter) {
+    return reinterpret_cast<T*>(parameter);
+}
+
 inline int commandId(std::intptr_t a) { return int(std::uint32_t(a) & 0xFFFF); }
 inline int commandCode(std::intptr_t a) { return int(std::uint32_t(a) >> 16); }
 inline std::intptr_t makeCommand(int id, int code = 0) {

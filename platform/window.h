@@ -124,6 +124,12 @@ Window ownerWindow(Window window);    // None for children and unowned windows
 std::intptr_t windowId(Window window);
 std::intptr_t windowUserValue(Window window);
 std::intptr_t setWindowUserValue(Window window, std::intptr_t value);  // returns the old value
+// The program object a window belongs to (a control's state), kept with a
+// tag that names the object's type: asking with another tag gives null, so a
+// window never hands its object out as the wrong type. The widget kit's
+// typed helper (widgets/widget_handle.h) is the way to use these.
+void setWindowObject(Window window, void* object, const void* type);
+void* windowObject(Window window, const void* type);
 WindowProc windowProcedure(Window window);
 // Routes the window's messages through another procedure, which passes what it
 // does not handle on to the returned one with callWindowProc.

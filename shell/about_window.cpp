@@ -13,6 +13,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/frame_box.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr int kVersionMinor = 1;
 constexpr int kVersionBuild = 458;
 
 Window gWindow = Window::None;
-FrameBox* gFrame = nullptr;
-SkinButton* gClose = nullptr;
+Owned<FrameBox> gFrame;
+Owned<SkinButton> gClose;
 // The text resource in units, its byte-order mark included.
 std::u16string_view gText;
 
@@ -62,9 +63,22 @@ void paintAbout(Window window) {
     endPaint(window);
 }
 
+// The window is going, closed by its button or with the main window that
+// owns it: its parts go with it.
+void releaseAbout() {
+    gFrame.reset();
+    gClose.reset();
+    gWindow = Window::None;
+    gText = {};
+}
+
 std::intptr_t aboutProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     if (msg == Msg::Paint) {
         paintAbout(window);
+        return 0;
+    }
+    if (msg == Msg::Destroy && window == gWindow) {
+        releaseAbout();
         return 0;
     }
     return defaultWindowProc(window, msg, a, b);
@@ -83,10 +97,9 @@ void openAbout() {
                            mainWindow());
     int height = rectHeight(over);
     gText = loadTextResource("TEXT", kAboutTextResource);
-    gFrame = new FrameBox;
-    create(*gFrame, gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
-    gClose = new SkinButton;
-    create(*gClose, gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout, u"Close this window", -1, 0);
+    gFrame = createOwned<FrameBox>(gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
+    gClose = createOwned<SkinButton>(gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout,
+                                     u"Close this window", -1, 0);
     updateWindow(gWindow);
     showWindow(gWindow, true);
 }
@@ -94,15 +107,7 @@ void openAbout() {
 // The Close button's click action: the button's last act, so it may go here.
 void closeAbout() {
     if (gWindow == Window::None) return;
-    destroy(*gFrame);
-    delete gFrame;
-    gFrame = nullptr;
-    destroy(*gClose);
-    delete gClose;
-    gClose = nullptr;
     destroyWindow(gWindow);
-    gWindow = Window::None;
-    gText = {};
     enableMenuItem(aboutMenu(), kAboutCommand, true);
 }
 

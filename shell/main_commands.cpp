@@ -17,6 +17,7 @@
 #include "shell/window_table.h"
 #include "widgets/message_box.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int gOpenExercise = ExerciseNone;
 int gSequenceStep = -1;  // -1 idle, else the exercise the sequence opened last
 
 enum MainButton { AddWord, RemoveWord, ZeroScore, ReviewList, DoExercises, StrokeOrder, kButtonCount };
-std::array<SkinButton*, kButtonCount> gButtons{};
+std::array<Owned<SkinButton>, kButtonCount> gButtons;
 
 void openAddWord() {
     if (browseEntries().openAddWord) browseEntries().openAddWord();
@@ -145,8 +146,8 @@ constexpr ButtonSpec kButtonSpecs[kButtonCount] = {
 void createMainButtons(Window mainWindow) {
     for (int b = 0; b < kButtonCount; ++b) {
         const ButtonSpec& spec = kButtonSpecs[b];
-        gButtons[b] = new SkinButton;
-        create(*gButtons[b], mainWindow, spec.x, spec.y, spec.caption, 11, nullptr, spec.click, u"", -1, 0);
+        gButtons[b] = createOwned<SkinButton>(mainWindow, spec.x, spec.y, spec.caption, 11, nullptr, spec.click, u"",
+                                              -1, 0);
         if (b == RemoveWord || b == ZeroScore) setButtonEnabled(MainButton(b), false);
     }
     // Windows this build does not have yet.
@@ -155,14 +156,7 @@ void createMainButtons(Window mainWindow) {
     if (!browseEntries().openWritingExercise) setButtonEnabled(StrokeOrder, false);
 }
 
-void destroyMainButtons() {
-    for (SkinButton*& button : gButtons) {
-        if (!button) continue;
-        destroy(*button);
-        delete button;
-        button = nullptr;
-    }
-}
+void destroyMainButtons() { gButtons = {}; }
 
 void enableRowButtons(bool enable) {
     setButtonEnabled(RemoveWord, enable);

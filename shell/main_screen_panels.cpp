@@ -18,6 +18,7 @@
 #include "widgets/exercise_bar.h"
 #include "widgets/round_panel.h"
 #include "widgets/text_list.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ constexpr int kFitWidth = 130;
 constexpr Color kGrey = 0x808080;
 constexpr Color kBlue = 0x0000C0;
 
-TextList* gView = nullptr;
-RoundPanel* gStatistics = nullptr;
-RoundPanel* gDetail = nullptr;
+Owned<TextList> gView;
+Owned<RoundPanel> gStatistics;
+Owned<RoundPanel> gDetail;
 Surface* gExerciseBar = nullptr;
 
 // The detail pane starts without a character while the shown position is 0,
@@ -119,7 +120,7 @@ void paintDetail(Surface* surface) {
 
 void drawExerciseBar() { drawExerciseBar(gExerciseBar, kBar, gShownRecord.character != 0, gShownScores); }
 
-void repaintPanel(RoundPanel* panel) {
+void repaintPanel(const Owned<RoundPanel>& panel) {
     if (panel) setStyle(*panel, 1);
 }
 
@@ -129,16 +130,14 @@ void ignoreTap(int) {}
 
 void buildLearningListView(Window mainWindow, int x, int y, int width, int height) {
     llist::loadLearningList();
-    gView = new TextList;
-    create(*gView, mainWindow, x, y, width, height, learningListAction);
+    gView = createOwned<TextList>(mainWindow, x, y, width, height, learningListAction);
     watchKeys(*gView);
     addColour(*gView, 0xFF0000);
     fillViewFromLearningList();
 }
 
 void createStatisticsPanel(Window mainWindow) {
-    gStatistics = new RoundPanel;
-    create(*gStatistics, mainWindow, 73, 8, 160, 65, nullptr, paintStatistics, nullptr);
+    gStatistics = createOwned<RoundPanel>(mainWindow, 73, 8, 160, 65, nullptr, paintStatistics, nullptr);
 }
 
 void createDetailPane(Window mainWindow) {
@@ -147,22 +146,13 @@ void createDetailPane(Window mainWindow) {
     std::fill(std::begin(gShownScores), std::end(gShownScores), 0);
     gExerciseBar = createExerciseBar(kBar);
     drawExerciseBar();
-    gDetail = new RoundPanel;
-    create(*gDetail, mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
+    gDetail = createOwned<RoundPanel>(mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
 }
 
 void destroyMainScreenPanels() {
-    if (gView) {
-        destroy(*gView);
-        delete gView;
-        gView = nullptr;
-    }
-    for (RoundPanel** panel : {&gStatistics, &gDetail}) {
-        if (!*panel) continue;
-        destroy(**panel);
-        delete *panel;
-        *panel = nullptr;
-    }
+    gView.reset();
+    gStatistics.reset();
+    gDetail.reset();
     deleteSurface(gExerciseBar);
     gExerciseBar = nullptr;
 }

@@ -1,19 +1,13 @@
 #include "widgets/drawing_helpers.h"
 
 #include "platform/threads.h"
+#include "widgets/look.h"
 
 namespace {
 
-// Rounded corners of the sunken panels: image 610 for style 0, 620 otherwise.
+// Rounded corners of the sunken panels: the first for style 0, the second otherwise.
 Surface* gPanelCorners[2] = {nullptr, nullptr};
 
-constexpr Color kStripeDark = 0xDCDCDC;
-constexpr Color kStripePale = 0xF0F0F0;
-
-// The grey levels of the sunken border, outer ring then inner ring, each
-// in the order top, right, bottom, left.
-constexpr Color kOuterRing[4] = {0x999999, 0xE4E4E4, 0xF9F9F9, 0x8F8F8F};
-constexpr Color kInnerRing[4] = {0xB4B4B4, 0xE1E1E1, 0xF2F2F2, 0xC6C6C6};
 
 // One piece of the corner image and where it goes, relative to the panel's
 // far edges when `fromRight` / `fromBottom` is set.
@@ -80,8 +74,8 @@ text::Font* createControlFont(const char* face, int characterHeight, int weight)
 }
 
 void drawStripes(Surface* surface, int x, int y, int width, int height, int darker) {
-    fillRect(surface, rectFromSize(x, y, width, height), 0xFFFFFF);
-    Pen previous = selectPen(surface, solidPen(1, darker ? kStripeDark : kStripePale));
+    fillRect(surface, rectFromSize(x, y, width, height), look::kWhite);
+    Pen previous = selectPen(surface, solidPen(1, darker ? look::kStripeDark : look::kStripePale));
     for (int row = y; row <= y + height; row += 2) drawLine(surface, x, row, x + width, row);
     selectPen(surface, previous);
 }
@@ -90,12 +84,12 @@ void drawDoubleFrame(Window window, Surface* surface, int light) {
     Rect client = clientRect(window);
     int w = rectWidth(client);
     int h = rectHeight(client);
-    Pen previous = selectPen(surface, solidPen(1, light ? 0xE4E4E4 : 0x808080));
+    Pen previous = selectPen(surface, solidPen(1, light ? look::kFrameLight : look::kFrameDark));
     drawLine(surface, 0, 0, w, 0);
     drawLine(surface, 0, 0, 0, h);
     drawLine(surface, 0, h - 1, w, h - 1);
     drawLine(surface, w - 1, 0, w - 1, h);
-    selectPen(surface, solidPen(1, 0xFFFFFF));
+    selectPen(surface, solidPen(1, look::kWhite));
     drawLine(surface, 1, 1, w - 1, 1);
     drawLine(surface, 1, 1, 1, h - 1);
     drawLine(surface, 1, h - 2, w - 1, h - 2);
@@ -105,8 +99,8 @@ void drawDoubleFrame(Window window, Surface* surface, int light) {
 
 void loadPanelCorners(Window, const BitmapLibrary* skinLibrary) {
     releasePanelCorners();
-    gPanelCorners[0] = loadLibrarySurface(skinLibrary, 610);
-    gPanelCorners[1] = loadLibrarySurface(skinLibrary, 620);
+    gPanelCorners[0] = loadLibrarySurface(skinLibrary, look::kPanelCornersBitmap);
+    gPanelCorners[1] = loadLibrarySurface(skinLibrary, look::kRoundPanelCornersBitmap);
 }
 
 void releasePanelCorners() {
@@ -117,8 +111,8 @@ void releasePanelCorners() {
 }
 
 void drawPanelBorder(Surface* surface, int x, int y, int width, int height, int style) {
-    drawRing(surface, x, y, x + width - 1, y + height - 1, kOuterRing);
-    drawRing(surface, x + 1, y + 1, x + width - 2, y + height - 2, kInnerRing);
+    drawRing(surface, x, y, x + width - 1, y + height - 1, look::kPanelOuterRing);
+    drawRing(surface, x + 1, y + 1, x + width - 2, y + height - 2, look::kPanelInnerRing);
     const Surface* corners = gPanelCorners[style ? 1 : 0];
     if (!corners) return;
     for (const CornerPiece& piece : kCornerPieces) {
@@ -133,7 +127,7 @@ void drawPanelBorder(Surface* surface, int width, int height, int style) {
 }
 
 void drawPanel(Surface* surface, int x, int y, int width, int height, int style) {
-    fillRect(surface, rectFromSize(x, y, width, height), 0xFFFFFF);
+    fillRect(surface, rectFromSize(x, y, width, height), look::kWhite);
     drawPanelBorder(surface, x, y, width, height, style);
 }
 
@@ -145,11 +139,11 @@ void drawLabel(Surface* surface, int x, int y, std::u16string_view text, int cha
     text::Font* font = createControlFont(face.face, characterHeight, face.weight);
     selectFont(surface, font);
     if (kind == LabelTahomaBold && enabled) {
-        setTextColor(surface, 0xC0C0C0);
+        setTextColor(surface, look::kQuietText);
         textOut(surface, x + 4, y + 2, text);
     }
-    Color colour = enabled ? 0x000080 : 0xDCDCDC;
-    if (kind == LabelArial) colour = 0xC0C0C0;
+    Color colour = enabled ? look::kNavy : look::kDisabledText;
+    if (kind == LabelArial) colour = look::kQuietText;
     setTextColor(surface, colour);
     Rect box = rectFromSize(x + 2, y, 1000, 1000);
     drawFormattedText(surface, text, box, TextLeft | TextTop);

@@ -17,12 +17,12 @@
 
 // The ruled background of every window: white with a 1-pixel line on every
 // second row from y down to y + height inclusive (the last line may lie one
-// row below the filled area). Lines are 0xDCDCDC when `darker` is nonzero,
-// else 0xF0F0F0.
+// row below the filled area). Lines are look::kStripeDark when `darker` is
+// nonzero, else look::kStripePale.
 void drawStripes(Surface* surface, int x, int y, int width, int height, int darker);
 
 // Frames the window's whole client area with two 1-pixel rings: the outer one
-// 0xE4E4E4 when `light` is nonzero, else 0x808080; the inner one white.
+// look::kFrameLight when `light` is nonzero, else look::kFrameDark; the inner one white.
 void drawDoubleFrame(Window window, Surface* surface, int light);
 
 // Loads the two panel-corner images (bitmaps 610 and 620 of the skin

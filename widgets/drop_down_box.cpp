@@ -3,6 +3,8 @@
 #include <string>
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -12,16 +14,14 @@ constexpr char kListClass[] = "DropDownBoxDropDownClass";
 constexpr int kArrowWidth = 16;
 constexpr int kArrowHeight = 15;
 
-constexpr Color kNavy = 0x000080;
-constexpr Color kListOutline = 0x0000C0;
-constexpr Color kPaleOutline = 0xDCDCDC;
-constexpr Color kNormalOutline = 0xC0C0C0;
-constexpr Color kDisabled = 0xE6E6E6;
+constexpr Color kNavy = look::kNavy;
+constexpr Color kListOutline = look::kOpenListOutline;
+constexpr Color kPaleOutline = look::kPaleOutline;
+constexpr Color kNormalOutline = look::kOutline;
+constexpr Color kDisabled = look::kDisabledBox;
 
 Surface* gArrows = nullptr;
 Window gMainWindow = Window::None;
-
-DropDownBox* boxOf(Window window) { return reinterpret_cast<DropDownBox*>(windowUserValue(window)); }
 
 int listHeight(const DropDownBox& box) { return box.items.count * kDropDownRowHeight + 4; }
 
@@ -37,7 +37,7 @@ void outlineRectangle(Surface* surface, const Rect& r, Color colour) {
 
 void renderFace(DropDownBox& box) {
     Surface* s = box.face;
-    fillRect(s, Rect{0, 0, box.width, box.height}, 0xFFFFFF);
+    fillRect(s, Rect{0, 0, box.width, box.height}, look::kWhite);
     Color outline = box.look == DropDownDisabledLook ? kPaleOutline : box.look == DropDownHot ? kNavy : kNormalOutline;
     Color textColour = box.look == DropDownDisabledLook ? kPaleOutline : kNavy;
     if (!box.enabled) outline = textColour = kDisabled;
@@ -61,20 +61,20 @@ void repaintBox(DropDownBox& box) {
 void renderList(DropDownBox& box) {
     Surface* s = box.popupSurface;
     int width = box.width;
-    fillRect(s, Rect{0, 0, width, listHeight(box)}, 0xFFFFFF);
+    fillRect(s, Rect{0, 0, width, listHeight(box)}, look::kWhite);
     outlineRectangle(s, Rect{0, 0, width, listHeight(box)}, kListOutline);
     for (int i = 0; i < box.items.count; ++i) {
         int top = 2 + kDropDownRowHeight * i;
         if (i == box.hotItem) {
             Pen pen = selectPen(s, solidPen(1, kListOutline));
-            Brush brush = selectBrush(s, solidBrush(kNavy));
+            Brush brush = selectBrush(s, solidBrush(look::kSelection));
             drawRectangle(s, 2, top, width - 2, top + kDropDownRowHeight);
             selectBrush(s, brush);
             selectPen(s, pen);
         }
         std::u16string text = textAt(box.items, i);
         fitText(s, box.width - 5, text);
-        setTextColor(s, i == box.hotItem ? 0xFFFFFF : kNavy);
+        setTextColor(s, i == box.hotItem ? look::kSelectionText : kNavy);
         textOut(s, 3, top, text);
     }
 }
@@ -101,7 +101,7 @@ void openList(DropDownBox& box) {
     if (y + height > workArea().bottom) y = boxRect.top - height + 1;
     Window owner = isWindow(gMainWindow) ? gMainWindow : box.parent;
     box.popup = createWindow(kListClass, u"", StylePopup | StyleNoActivate, x, y, box.width, height, owner, 0);
-    setWindowUserValue(box.popup, reinterpret_cast<std::intptr_t>(&box));
+    attachWidget(box.popup, box);
     bringWindowToTop(box.popup);
     setCapture(box.popup);
     showWindow(box.popup, true);
@@ -113,6 +113,7 @@ void closeList(DropDownBox& box) {
     if (captureWindow() == box.popup) releaseCapture();
     Window popup = box.popup;
     box.popup = Window::None;
+    detachWidget<DropDownBox>(popup);
     destroyWindow(popup);
     deleteSurface(box.popupSurface);
     box.popupSurface = nullptr;
@@ -154,8 +155,8 @@ void pick(DropDownBox& box) {
 }
 
 std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    DropDownBox* box = boxOf(window);
-    if (!box || box->popup != window) return defaultWindowProc(window, msg, a, b);
+    DropDownBox* box = widgetOf<DropDownBox>(window);
+    if (!box) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint: {
             PaintInfo paint = beginPaint(window);
@@ -177,7 +178,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 }
 
 std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    DropDownBox* box = boxOf(window);
+    DropDownBox* box = widgetOf<DropDownBox>(window);
     if (!box) return defaultWindowProc(window, msg, a, b);
     bool live = box->look != DropDownDisabledLook && box->enabled;
     switch (msg) {
@@ -219,10 +220,10 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
 
 void setUpDropDownClasses(Window mainWindow, const BitmapLibrary* skinLibrary) {
     gMainWindow = mainWindow;
-    registerWindowClass(WindowClass{kBoxClass, boxProc, Cursor::Arrow, 0, false, 0xFFFFFF});
-    registerWindowClass(WindowClass{kListClass, listProc, Cursor::Arrow, 0, false, 0xFFFFFF});
+    registerWindowClass(WindowClass{kBoxClass, boxProc, Cursor::Arrow, 0, false, look::kWhite});
+    registerWindowClass(WindowClass{kListClass, listProc, Cursor::Arrow, 0, false, look::kWhite});
     deleteSurface(gArrows);
-    gArrows = loadLibrarySurface(skinLibrary, 7200);
+    gArrows = loadLibrarySurface(skinLibrary, look::kDropDownArrowBitmap);
     // Without the skin library the arrow is left blank rather than missing.
     if (!gArrows) gArrows = createSurface(kArrowWidth * 3, kArrowHeight);
 }
@@ -254,7 +255,7 @@ void create(DropDownBox& box, Window parent, int x, int y, int width, int height
     selectFont(box.face, box.font);
     setBackgroundMode(box.face, BackgroundMode::Transparent);
     box.window = createWindow(kBoxClass, u"", StyleChild, x, y, width, height, parent, 0);
-    setWindowUserValue(box.window, reinterpret_cast<std::intptr_t>(&box));
+    attachWidget(box.window, box);
     invalidateWindow(box.window);
     updateWindow(box.window);
     showWindow(box.window, true);
@@ -276,8 +277,10 @@ int selection(const DropDownBox& box) { return box.selected; }
 
 void destroy(DropDownBox& box) {
     closeList(box);
-    destroyWindow(box.window);
+    Window window = box.window;
     box.window = Window::None;
+    detachWidget<DropDownBox>(window);
+    destroyWindow(window);
     selectFont(box.face, nullptr);
     deleteSurface(box.face);
     box.face = nullptr;

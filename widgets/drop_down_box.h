@@ -5,13 +5,11 @@
 // or above it when the work area ends too soon; the stylus picks an item on
 // lifting, and the owner hears of a changed choice.
 //
-//   DropDownBox* box = new DropDownBox;
-//   create(*box, answerArea, 45, 5, 28, 22, onTone, 0, 0);
+//   Owned<DropDownBox> box = createOwned<DropDownBox>(answerArea, 45, 5, 28, 22, onTone, 0, 0);
 //   addItem(*box, u"1");
 //   ...
 //   int tone = selection(*box);
-//   destroy(*box);
-//   delete box;
+//   box.reset();
 #include "data/list_containers.h"
 #include "platform/bitmap_library.h"
 #include "platform/surface.h"

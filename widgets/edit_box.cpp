@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
+
 namespace {
 
 constexpr char kEditBoxClass[] = "MyEdit";
 constexpr std::intptr_t kEditId = 1;
-constexpr Color kFrameColour = 0xC0C0C0;
-constexpr Color kBackground = 0xFFFFFF;
-
-EditBox* boxOf(Window frame) { return reinterpret_cast<EditBox*>(windowId(frame)); }
+constexpr Color kFrameColour = look::kOutline;
+constexpr Color kBackground = look::kWhite;
 
 void paintFrame(EditBox& box) {
     PaintInfo paint = beginPaint(box.frame);
@@ -37,10 +38,10 @@ void onEditNotification(EditBox& box, int code) {
 }
 
 std::intptr_t editBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    EditBox* box = boxOf(window);
-    if (!box || box->frame != window) return defaultWindowProc(window, msg, a, b);
+    EditBox* box = widgetOf<EditBox>(window);
+    if (!box) return defaultWindowProc(window, msg, a, b);
     if (msg == textFieldColoursMessage()) {
-        auto* colours = reinterpret_cast<TextFieldColours*>(b);
+        auto* colours = parameterPointer<TextFieldColours>(b);
         colours->text = box->textColour;
         colours->background = kBackground;
         return 1;
@@ -69,7 +70,7 @@ void create(EditBox& box, Window parent, int x, int y, int width, int height, in
     box.parent = parent;
     box.width = width;
     box.height = height == 0 ? fontHeight + 8 : height;
-    box.textColour = 0x0000FF;
+    box.textColour = look::kBlue;
     box.readLimit = -1;
     box.length = 0;
     box.changeAction = changeAction;
@@ -80,8 +81,8 @@ void create(EditBox& box, Window parent, int x, int y, int width, int height, in
     description.height = fontHeight < 15 ? fontHeight + 2 : fontHeight;
     box.font = text::createFont(description);
 
-    box.frame = createWindow(kEditBoxClass, u"", StyleChild | StyleVisible, x, y, box.width, box.height, parent,
-                             reinterpret_cast<std::intptr_t>(&box));
+    box.frame = createWindow(kEditBoxClass, u"", StyleChild | StyleVisible, x, y, box.width, box.height, parent);
+    attachWidget(box.frame, box);
     box.edit = createTextField(box.frame, 1, 2, box.width - 3, box.height - 4, extraStyles, kEditId);
     setTextFieldFont(box.edit, box.font);
     setTextFieldMargins(box.edit, 1, 0);
@@ -90,6 +91,7 @@ void create(EditBox& box, Window parent, int x, int y, int width, int height, in
 void destroy(EditBox& box) {
     Window edit = box.edit, frame = box.frame;
     box.edit = box.frame = Window::None;
+    detachWidget<EditBox>(frame);
     destroyWindow(edit);
     destroyWindow(frame);
     text::deleteFont(box.font);

@@ -4,19 +4,18 @@
 // of window class "MyEdit". Every change of the text is reported to the
 // owner with the new length.
 //
-//   EditBox* search = new EditBox;
-//   create(*search, window, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchChanged);
+//   Owned<EditBox> search = createOwned<EditBox>(window, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchChanged);
 //   setReadLimit(*search, 100);
 //   takeFocus(*search);
 //   ...
 //   std::u16string text = getText(*search);
-//   destroy(*search);
-//   delete search;
+//   search.reset();
 #include <string>
 
 #include "platform/bitmap_library.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 #include "widgets/text_field.h"
 
 // Called after every change of the text (and when the box gets the focus)
@@ -31,12 +30,12 @@ constexpr int kDefaultReadLimit = 256;
 
 struct EditBox {
     Window parent = Window::None;
-    Window frame = Window::None;  // "MyEdit", control identifier = the object
+    Window frame = Window::None;  // "MyEdit", holding the object (widgetOf)
     Window edit = Window::None;   // the text input at (1, 2) inside the frame
     int width = 0;
     int height = 0;
     text::Font* font = nullptr;
-    Color textColour = 0x0000FF;
+    Color textColour = look::kBlue;
     int readLimit = -1;  // units getText hands out, terminator included; -1 = 256
     int length = 0;      // the length as last reported
     EditChangeAction changeAction = nullptr;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -20,10 +22,10 @@ void render(ExerciseCounter& c) {
     text::Font* font = createControlFont("Tahoma", 11, 700);
     selectFont(s, font);
     setBackgroundMode(s, BackgroundMode::Transparent);
-    setTextColor(s, 0xC0C0C0);
+    setTextColor(s, look::kQuietText);
     textOut(s, 4, 0, u"Number of Hanzi in List:");
     textOut(s, 4, 14, u"Current Word Number:");
-    setTextColor(s, 0x000080);
+    setTextColor(s, look::kNavy);
     textOut(s, kNumberX, 0, decimal(c.total));
     textOut(s, kNumberX, 14, decimal(c.current));
     selectFont(s, nullptr);
@@ -31,8 +33,8 @@ void render(ExerciseCounter& c) {
 }
 
 std::intptr_t counterProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    const ExerciseCounter* counter = reinterpret_cast<const ExerciseCounter*>(windowId(window));
-    if (msg == Msg::Paint && counter && counter->window == window) {
+    const ExerciseCounter* counter = widgetOf<const ExerciseCounter>(window);
+    if (msg == Msg::Paint && counter) {
         PaintInfo paint = beginPaint(window);
         blit(paint.surface, 0, 0, counter->innerWidth, counter->innerHeight, counter->face, 0, 0);
         endPaint(window);
@@ -55,9 +57,9 @@ void create(ExerciseCounter& counter, Window parent, int x, int y, int width, in
     counter.innerHeight = height - 16;
     counter.face = createSurface(width, height);
     counter.window = createWindow(kCounterClass, u"", StyleChild, x + 6, y + 8, counter.innerWidth,
-                                  counter.innerHeight, parent, reinterpret_cast<std::intptr_t>(&counter));
-    counter.frame = new FrameBox;
-    create(*counter.frame, parent, x, y, width, height, nullptr);
+                                  counter.innerHeight, parent);
+    attachWidget(counter.window, counter);
+    counter.frame = createOwned<FrameBox>(parent, x, y, width, height, nullptr);
     render(counter);
     updateWindow(counter.window);
     showWindow(counter.window, true);
@@ -70,13 +72,10 @@ void setCurrent(ExerciseCounter& counter, int current) {
 }
 
 void destroy(ExerciseCounter& counter) {
-    if (counter.frame) {
-        destroy(*counter.frame);
-        delete counter.frame;
-        counter.frame = nullptr;
-    }
+    counter.frame.reset();
     Window window = counter.window;
     counter.window = Window::None;
+    detachWidget<ExerciseCounter>(window);
     destroyWindow(window);
     deleteSurface(counter.face);
     counter.face = nullptr;

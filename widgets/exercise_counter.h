@@ -4,11 +4,12 @@
 // Number:". The exercise creates it when it opens, moves the current number
 // on with every new word and destroys it when it closes.
 //
-// The owner allocates the object, keeps it in place while it lives, calls
-// destroy and then frees it.
+// The owner holds the counter in an Owned handle (widgets/widget_handle.h)
+// or keeps the object in place until destroy: its window holds on to it.
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "widgets/frame_box.h"
+#include "widgets/widget_handle.h"
 
 struct ExerciseCounter {
     Window window = Window::None;
@@ -17,7 +18,7 @@ struct ExerciseCounter {
     int current = 1;
     int spareValue = 0;       // kept, not shown
     int innerWidth = 0, innerHeight = 0;
-    FrameBox* frame = nullptr;
+    Owned<FrameBox> frame;
 };
 
 // Declares "ExerciseCounterClassWndClass". Once, while the main window is created.

@@ -1,11 +1,13 @@
 #include "widgets/frame_box.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kFrameBoxClass[] = "BFC";
-constexpr int kFrameBitmap = 7000;
+constexpr int kFrameBitmap = look::kFrameBoxBitmap;
 constexpr int kCorner = 13;
 constexpr int kTitleOffset = 6;
 constexpr int kTitleFontHeight = 12;
@@ -41,7 +43,7 @@ void paintFrame(const FrameBox& f) {
         drawStripes(s, 12, 0, f.titleWidth, 12, 1);
         text::Font* font = titleFont();
         selectFont(s, font);
-        setTextColor(s, 0x000080);
+        setTextColor(s, look::kNavy);
         setBackgroundMode(s, BackgroundMode::Transparent);
         Rect box = rectFromSize(16, 1, 1000, 1000);
         drawFormattedText(s, f.title, box, TextLeft | TextTop);
@@ -52,8 +54,8 @@ void paintFrame(const FrameBox& f) {
 }
 
 std::intptr_t frameBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    const FrameBox* frame = reinterpret_cast<const FrameBox*>(windowUserValue(window));
-    if (msg == Msg::Paint && frame && frame->window == window) {
+    const FrameBox* frame = widgetOf<const FrameBox>(window);
+    if (msg == Msg::Paint && frame) {
         paintFrame(*frame);
         return 0;
     }
@@ -82,7 +84,7 @@ void create(FrameBox& frame, Window parent, int x, int y, int width, int height,
     frame.width = width;
     frame.height = height + frame.titleOffset;
     frame.window = createWindow(kFrameBoxClass, u"", StyleChild, x, y, width, height, parent);
-    setWindowUserValue(frame.window, reinterpret_cast<std::intptr_t>(&frame));
+    attachWidget(frame.window, frame);
     if (frame.hasTitle) {
         text::Font* font = titleFont();
         frame.titleWidth = text::textExtent(font, frame.title).cx + 8;
@@ -98,6 +100,7 @@ void create(FrameBox& frame, Window parent, int x, int y, int width, int height,
 void destroy(FrameBox& frame) {
     Window window = frame.window;
     frame.window = Window::None;
+    detachWidget<FrameBox>(window);
     destroyWindow(window);
     frame.title.clear();
     frame.hasTitle = false;

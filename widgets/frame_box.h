@@ -4,8 +4,8 @@
 // shape is the outer rectangle minus the inner one), so the controls inside
 // stay visible and get the stylus.
 //
-// The owner allocates the object, keeps it in place while it lives, calls
-// destroy and then frees it.
+// The owner holds the control in an Owned handle (widgets/widget_handle.h)
+// or keeps the object in place until destroy: its window holds on to it.
 #include <string>
 
 #include "platform/bitmap_library.h"

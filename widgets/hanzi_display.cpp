@@ -2,12 +2,12 @@
 
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kDisplayClass[] = "UnicodeDisplayClass";
-
-HanziDisplay* displayOf(Window window) { return reinterpret_cast<HanziDisplay*>(windowUserValue(window)); }
 
 void paint(HanziDisplay& d) {
     PaintInfo paintInfo = beginPaint(d.window);
@@ -31,8 +31,8 @@ void paint(HanziDisplay& d) {
 }
 
 std::intptr_t displayProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    HanziDisplay* d = displayOf(window);
-    if (msg == Msg::Paint && d && d->window == window) {
+    HanziDisplay* d = widgetOf<HanziDisplay>(window);
+    if (msg == Msg::Paint && d) {
         paint(*d);
         return 0;
     }
@@ -56,15 +56,16 @@ void create(HanziDisplay& display, Window parent, int x, int y, int width, int h
     display.spare1 = spare1;
     display.spare2 = spare2;
     display.inset = inset;
-    display.colour = 0x0000C0;
+    display.colour = look::kMediumBlue;
     display.window = createWindow(kDisplayClass, u"", StyleChild, x, y, width, height, parent);
-    setWindowUserValue(display.window, reinterpret_cast<std::intptr_t>(&display));
+    attachWidget(display.window, display);
     showWindow(display.window, true);
 }
 
 void destroy(HanziDisplay& display) {
     Window w = display.window;
     display.window = Window::None;
+    detachWidget<HanziDisplay>(w);
     destroyWindow(w);
     display.text.clear();
     display.hasText = false;

@@ -3,17 +3,16 @@
 // white panel (window class "UnicodeDisplayClass"): the question of the
 // meaning, pinyin and tones exercises.
 //
-//   HanziDisplay* question = new HanziDisplay;
-//   create(*question, window, 10, 22, 220, 40, nullptr, 0, -7, 2);
+//   Owned<HanziDisplay> question = createOwned<HanziDisplay>(window, 10, 22, 220, 40, nullptr, 0, -7, 2);
 //   setText(*question, u"學");
 //   ...
-//   destroy(*question);
-//   delete question;
+//   question.reset();
 #include <string>
 #include <string_view>
 
 #include "platform/bitmap_library.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 
 struct HanziDisplay {
     int x = 0, y = 0, width = 0, height = 0;
@@ -21,7 +20,7 @@ struct HanziDisplay {
     bool hasText = false;
     int inset = 0;  // the font's character height is height - inset
     int spare1 = 0, spare2 = 0;  // kept for callers, unused
-    Color colour = 0x0000C0;
+    Color colour = look::kMediumBlue;
     Window window = Window::None;
 };
 
@@ -29,7 +28,7 @@ struct HanziDisplay {
 void setUpHanziDisplayClass(Window mainWindow, const BitmapLibrary* skinLibrary);
 
 // `text` may be null (an empty panel). The object must stay where it is
-// until destroy: its window finds it by its address.
+// until destroy: its window holds on to it (widgetOf).
 void create(HanziDisplay& display, Window parent, int x, int y, int width, int height, const char16_t* text,
             int spare1, int spare2, int inset);
 void destroy(HanziDisplay& display);

@@ -4,6 +4,8 @@
 
 #include "platform/input.h"
 #include "widgets/list_control_state.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 using namespace list_control;
 
@@ -11,9 +13,9 @@ namespace {
 
 std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     if (msg == Msg::Create) {
-        auto* l = static_cast<ListControl*>(reinterpret_cast<void*>(b));
+        auto* l = parameterPointer<ListControl>(b);
         l->window = window;
-        setWindowUserValue(window, reinterpret_cast<std::intptr_t>(l));
+        attachWidget(window, *l);
         adoptFontHeight(*l);
         return 0;
     }
@@ -21,7 +23,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     if (!l) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Destroy:
-            setWindowUserValue(window, 0);
+            detachWidget<ListControl>(window);
             delete l;
             return 0;
         case Msg::Paint:
@@ -73,7 +75,7 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 }  // namespace
 
 void registerListControlClass() {
-    registerWindowClass(WindowClass{kListControlClass, listProc, Cursor::Arrow, ClassDoubleTaps, false, 0xFFFFFF});
+    registerWindowClass(WindowClass{kListControlClass, listProc, Cursor::Arrow, ClassDoubleTaps, false, look::kWhite});
 }
 
 Window createListControl(Window parent, int x, int y, int width, int height, std::intptr_t id, unsigned style) {

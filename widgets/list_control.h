@@ -20,6 +20,7 @@
 #include "platform/geometry.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 
 constexpr char kListControlClass[] = "PenvListControl";
 
@@ -47,7 +48,7 @@ struct ListNotification {
     int row = -1;
     int column = 0;
     const char16_t* text = nullptr;
-    Color textColor = 0x000000;
+    Color textColor = look::kBlack;
     const text::Font* font = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/surface.h"
 #include "widgets/list_control_state.h"
+#include "widgets/look.h"
 
 namespace list_control {
 
@@ -9,16 +10,16 @@ namespace {
 
 // Selected rows: navy with white text while the list has the focus, pale
 // grey with the row's own colours otherwise, so the choice stays visible.
-constexpr Color kBackground = 0xFFFFFF;
-constexpr Color kHighlight = 0x000080;
-constexpr Color kHighlightText = 0xFFFFFF;
-constexpr Color kInactiveHighlight = 0xE4E4E4;
+constexpr Color kBackground = look::kWhite;
+constexpr Color kHighlight = look::kSelection;
+constexpr Color kHighlightText = look::kSelectionText;
+constexpr Color kInactiveHighlight = look::kInactiveSelection;
 constexpr int kTextInset = 4;
 
 // The dotted frame of the focused row: white dots on a selected row, black
 // ones on a plain row.
 void drawFocusFrame(Surface* surface, const Rect& r, bool selected) {
-    Color colour = selected ? kHighlightText : 0x000000;
+    Color colour = selected ? kHighlightText : look::kBlack;
     auto dot = [surface, colour](int x, int y) {
         if ((x + y) % 2 == 0) setPixel(surface, x, y, colour);
     };

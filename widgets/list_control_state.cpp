@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "widgets/widget_handle.h"
+
 namespace list_control {
 
-ListControl* listOf(Window window) { return reinterpret_cast<ListControl*>(windowUserValue(window)); }
+ListControl* listOf(Window window) { return widgetOf<ListControl>(window); }
 
 int rowCount(const ListControl& l) { return int(l.states.size()); }
 
@@ -54,7 +56,7 @@ void adoptFontHeight(ListControl& l) {
 
 std::intptr_t notify(ListControl& l, ListNotification& n) {
     n.list = l.window;
-    return sendMessage(parentWindow(l.window), Msg::Notify, l.id, reinterpret_cast<std::intptr_t>(&n));
+    return sendMessage(parentWindow(l.window), Msg::Notify, l.id, pointerParameter(&n));
 }
 
 int focusedRow(const ListControl& l) {

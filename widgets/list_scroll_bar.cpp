@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "widgets/look.h"
+
 namespace {
 
 constexpr int kMinimumThumb = 8;
 
-constexpr Color kTrack = 0xF0F0F0;
-constexpr Color kFace = 0xDCDCDC;
-constexpr Color kFacePressed = 0xB4B4B4;
-constexpr Color kOutline = 0xA5A5A5;
-constexpr Color kArrow = 0x000080;
+constexpr Color kTrack = look::kScrollTrack;
+constexpr Color kFace = look::kScrollFace;
+constexpr Color kFacePressed = look::kScrollFacePressed;
+constexpr Color kOutline = look::kScrollOutline;
+constexpr Color kArrow = look::kScrollArrow;
 
 int maximumPosition(int total, int page) { return std::max(0, total - page); }
 

@@ -2,15 +2,21 @@
 
 #include "platform/surface.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/pair_list.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
-constexpr Color kFirstColour = 0x000080;
-constexpr Color kFrameOutline = 0xC0C0C0;
+constexpr Color kFirstColour = look::kNavy;
+constexpr Color kFrameOutline = look::kOutline;
 constexpr int kCorner = 20;
+constexpr std::intptr_t kListId = 1;  // the list control's identifier in its notifications
 
-ListView* viewOf(Window window) { return reinterpret_cast<ListView*>(windowId(window)); }
+// The frame holds the view; the list control inside it holds its own state,
+// so the list's messages reach the view through the frame.
+ListView* viewOf(Window frame) { return widgetOf<ListView>(frame); }
+ListView* viewOfList(Window list) { return viewOf(parentWindow(list)); }
 
 const char16_t* itemText(const ListView& view, int item, int column) {
     int index = item * view.textsPerItem + column;
@@ -28,7 +34,7 @@ void paintFrame(const ListView& view, Surface* surface) {
     drawStripes(surface, w - kCorner, h - 15, kCorner, kCorner, 1);
     drawStripes(surface, 0, h - 15, kCorner, kCorner, 1);
     Pen pen = selectPen(surface, solidPen(1, kFrameOutline));
-    Brush brush = selectBrush(surface, solidBrush(0xFFFFFF));
+    Brush brush = selectBrush(surface, solidBrush(look::kWhite));
     drawRoundRect(surface, 0, 0, w, h, kCorner, kCorner);
     selectBrush(surface, brush);
     selectPen(surface, pen);
@@ -75,7 +81,7 @@ std::intptr_t frameProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b
             return 0;
         }
         case Msg::Notify:
-            if (a == windowId(view->list) && b) return listNotified(*view, *reinterpret_cast<ListNotification*>(b));
+            if (a == kListId && b) return listNotified(*view, *parameterPointer<ListNotification>(b));
             return 0;
         default:
             return defaultWindowProc(window, msg, a, b);
@@ -112,7 +118,7 @@ void arrowKeyLifted(ListView& view, Window list) {
 }
 
 std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr_t b) {
-    ListView* view = viewOf(list);
+    ListView* view = viewOfList(list);
     if (!view) return defaultWindowProc(list, msg, a, b);
     WindowProc next = view->listProcedure;
     switch (msg) {
@@ -136,8 +142,8 @@ std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr
 
 void setUpListViewClasses(Window, const BitmapLibrary*) {
     registerListControlClass();
-    registerWindowClass(WindowClass{"LVCW", frameProc, Cursor::Arrow, 0, false, 0xFFFFFF});
-    registerWindowClass(WindowClass{"LVCW2", frameProc, Cursor::Arrow, 0, false, 0xFFFFFF});
+    registerWindowClass(WindowClass{"LVCW", frameProc, Cursor::Arrow, 0, false, look::kWhite});
+    registerWindowClass(WindowClass{"LVCW2", frameProc, Cursor::Arrow, 0, false, look::kWhite});
     makePairListFonts();
 }
 
@@ -158,9 +164,9 @@ void createListView(ListView& view, const char* className, Window owner, int x, 
     view.redrawOnAdd = 1;
     view.keyWatching = false;
     view.focusLink = Window::None;
-    auto id = reinterpret_cast<std::intptr_t>(&view);
-    view.frame = createWindow(className, u"", StyleChild, x, y, width, height, owner, id);
-    view.list = createListControl(view.frame, 5, 6, width - 12, height - 12, id,
+    view.frame = createWindow(className, u"", StyleChild, x, y, width, height, owner);
+    attachWidget(view.frame, view);
+    view.list = createListControl(view.frame, 5, 6, width - 12, height - 12, kListId,
                                   ListStyleMultipleSelection | ListStyleNoRedraw);
     view.font = createHanziListFont(characterHeight);
     setListFont(view.list, view.font);
@@ -228,6 +234,7 @@ void destroy(ListView& view) {
     destroyWindow(view.list);
     text::deleteFont(view.font);
     view.font = nullptr;
+    detachWidget<ListView>(view.frame);
     destroyWindow(view.frame);
     view.list = view.frame = Window::None;
 }

@@ -5,8 +5,9 @@
 // texts, per-item colour indices and small colour table the view keeps, and
 // one ListAction callback for the owner.
 //
-// The owner allocates the object, keeps it in place while it lives (both
-// windows find it by its address), calls destroy and then frees it.
+// The owner holds the view in an Owned handle (widgets/widget_handle.h) or
+// keeps the object in place until destroy: its frame holds on to it, and the
+// list control reaches it through the frame.
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct ListView {
     int x = 0, y = 0, width = 0, height = 0;
     StringList texts;             // textsPerItem texts per item
     IntList colourIndices;        // one per item, into `colours`
-    IntList colours;              // starts as [0x000080]
+    IntList colours;              // starts as [look::kNavy]
     ListAction action = nullptr;
     int selection = -1;           // last tapped or focused item
     bool keyWatching = false;

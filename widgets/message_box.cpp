@@ -10,9 +10,11 @@
 #include "platform/threads.h"
 #include "platform/unicode.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/option_controls.h"
 #include "widgets/skin_button.h"
 #include "widgets/title_bar.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ constexpr int kTitleBarHeight = 20;
 constexpr int kTextFontHeight = 11;
 constexpr int kMeasureWidth = 120;
 constexpr int kCheckBoxRow = 24;  // extra height for the check box, added twice
-constexpr int kQuestionIcon = 13465;
-constexpr int kInformationIcon = 13466;
+constexpr int kQuestionIcon = look::kQuestionIconPicture;
+constexpr int kInformationIcon = look::kInformationIconPicture;
 constexpr int kIconSize = 32;
 constexpr int kWaitMs = 10;
 constexpr int kOpenSound = 0;
@@ -46,9 +48,9 @@ struct MessageBoxState {
     Window box = Window::None;
     Window focusBefore = Window::None;
     TitleBar titleBar;
-    SkinButton* firstButton = nullptr;   // Yes or OK
-    SkinButton* secondButton = nullptr;  // No
-    CheckBox* checkBox = nullptr;
+    Owned<SkinButton> firstButton;   // Yes or OK
+    Owned<SkinButton> secondButton;  // No
+    Owned<CheckBox> checkBox;
 };
 
 // The picture library, from which every paint takes the box's icon.
@@ -63,12 +65,6 @@ int gNextSerial = 1;
 // which box a click answers.
 MessageBoxState* gActingBox = nullptr;
 WindowProc gButtonProcedure = nullptr;
-
-MessageBoxState* boxOfWindow(Window window) {
-    for (MessageBoxState* state : gOpenBoxes)
-        if (state->box == window) return state;
-    return nullptr;
-}
 
 MessageBoxState* boxBySerial(int serial) {
     for (MessageBoxState* state : gOpenBoxes)
@@ -105,14 +101,14 @@ void onTicked(int serial, int set) {
 
 std::intptr_t boxButtonProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     MessageBoxState* outer = gActingBox;
-    gActingBox = boxOfWindow(parentWindow(window));
+    gActingBox = widgetOf<MessageBoxState>(parentWindow(window));
     std::intptr_t result = gButtonProcedure ? callWindowProc(gButtonProcedure, window, msg, a, b)
                                             : defaultWindowProc(window, msg, a, b);
     gActingBox = outer;
     return result;
 }
 
-void routeThroughBox(SkinButton* button) {
+void routeThroughBox(const Owned<SkinButton>& button) {
     if (!button || button->window == Window::None) return;
     WindowProc old = setWindowProcedure(button->window, boxButtonProc);
     if (old != boxButtonProc) gButtonProcedure = old;
@@ -148,7 +144,7 @@ void paintBox(MessageBoxState& state) {
     deleteSurface(icon);
     text::Font* font = createTextFont();
     selectFont(s, font);
-    setTextColor(s, 0x000080);
+    setTextColor(s, look::kNavy);
     setBackgroundMode(s, BackgroundMode::Transparent);
     Rect r{54, 26, 190, 1000};
     drawFormattedText(s, state.text, r, TextWordBreak);
@@ -158,7 +154,7 @@ void paintBox(MessageBoxState& state) {
 }
 
 std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    MessageBoxState* state = boxOfWindow(window);
+    MessageBoxState* state = widgetOf<MessageBoxState>(window);
     if (!state) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint:
@@ -180,6 +176,7 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
             // Destroyed from outside (its owner went away): a box nobody can
             // see any more must not keep its caller waiting.
             setAnswer(state, MessageBoxClosed);
+            detachWidget<MessageBoxState>(window);
             state->box = Window::None;
             return 0;
         default:
@@ -194,16 +191,14 @@ bool parentUsedByAnotherBox(const MessageBoxState& state) {
 }
 
 void createButtons(MessageBoxState& state, int y) {
-    state.firstButton = new SkinButton;
     if (state.buttonSet == MessageBoxYesNo) {
-        create(*state.firstButton, state.box, state.width / 2 - 60, y, u" Yes ", 11, nullptr, answerYes, nullptr,
-               -1, 0);
-        state.secondButton = new SkinButton;
-        create(*state.secondButton, state.box, state.width / 2 + 10, y, u" No ", 11, nullptr, answerNo, nullptr,
-               -1, 0);
+        state.firstButton = createOwned<SkinButton>(state.box, state.width / 2 - 60, y, u" Yes ", 11, nullptr,
+                                                    answerYes, nullptr, -1, 0);
+        state.secondButton = createOwned<SkinButton>(state.box, state.width / 2 + 10, y, u" No ", 11, nullptr,
+                                                     answerNo, nullptr, -1, 0);
     } else {
-        create(*state.firstButton, state.box, (state.width - 50) / 2, y, u" OK ", 11, nullptr, answerYes, nullptr,
-               -1, 0);
+        state.firstButton = createOwned<SkinButton>(state.box, (state.width - 50) / 2, y, u" OK ", 11, nullptr,
+                                                    answerYes, nullptr, -1, 0);
     }
     routeThroughBox(state.firstButton);
     routeThroughBox(state.secondButton);
@@ -244,6 +239,7 @@ void openBox(MessageBoxState& state, Window parent, std::u16string_view text, in
 
     registerWindowClass(WindowClass{kBoxClass, boxProc, Cursor::Arrow, ClassRedrawOnResize, false, 0});
     state.box = createWindow(kBoxClass, u"", StylePopup, 0, 0, 0, 0, parent);
+    attachWidget(state.box, state);
 
     state.textHeight = measureText(state.text);
     state.height = state.textHeight + 62;
@@ -251,9 +247,8 @@ void openBox(MessageBoxState& state, Window parent, std::u16string_view text, in
 
     int extra = 0;
     if (state.withCheckBox) {
-        state.checkBox = new CheckBox;
-        create(*state.checkBox, state.box, nullptr, kCheckBoxCaption, 70, roundUpEven(state.textHeight + 34), -1,
-               0, 0, onTicked, state.serial);
+        state.checkBox = createOwned<CheckBox>(state.box, nullptr, kCheckBoxCaption, 70,
+                                               roundUpEven(state.textHeight + 34), -1, 0, 0, onTicked, state.serial);
         extra = kCheckBoxRow;
     }
     state.height += extra;
@@ -282,20 +277,15 @@ void waitForAnswer(MessageBoxState& state) {
 
 void closeBox(MessageBoxState& state) {
     gOpenBoxes.erase(std::find(gOpenBoxes.begin(), gOpenBoxes.end(), &state));
+    // From here on the box's window and its buttons no longer reach the state.
+    detachWidget<MessageBoxState>(state.box);
     // A parent that another waiting box disabled stays disabled for it.
     if (!parentUsedByAnotherBox(state)) enableWindow(state.parent, true);
     showWindow(state.box, false);
     destroy(state.titleBar);
-    destroy(*state.firstButton);
-    delete state.firstButton;
-    if (state.secondButton) {
-        destroy(*state.secondButton);
-        delete state.secondButton;
-    }
-    if (state.checkBox) {
-        destroy(*state.checkBox);
-        delete state.checkBox;
-    }
+    state.firstButton.reset();
+    state.secondButton.reset();
+    state.checkBox.reset();
     destroyWindow(state.box);
     state.text.clear();
     raiseWaitingBox();

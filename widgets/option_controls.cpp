@@ -1,13 +1,15 @@
 #include "widgets/option_controls.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kCheckBoxClass[] = "CBCW";
 constexpr char kRadioButtonClass[] = "RBCW";
-constexpr int kCheckMarkBitmap = 400;
-constexpr Color kRuleColour = 0xDCDCDC;
+constexpr int kCheckMarkBitmap = look::kCheckMarkBitmap;
+constexpr Color kRuleColour = look::kRule;
 constexpr int kSecondLineY = 14;
 
 Surface* gCheckMark = nullptr;
@@ -59,7 +61,7 @@ void makeBackground(OptionControl& c, const Surface* source, bool ruled, int fir
         blit(c.background, 0, 0, c.width, c.height, source, c.x, c.y);
         return;
     }
-    fillRect(c.background, Rect{0, 0, c.width, c.height}, 0xFFFFFF);
+    fillRect(c.background, Rect{0, 0, c.width, c.height}, look::kWhite);
     if (!ruled) return;
     Pen previous = selectPen(c.background, solidPen(1, kRuleColour));
     for (int row = firstRuledRow; row <= c.height; row += 2) {
@@ -82,19 +84,25 @@ void setUpControl(OptionControl& c, Window parent, const char16_t* caption, int 
     c.ownerValue = ownerValue;
 }
 
-void createControlWindow(OptionControl& c, const char* className, void* object) {
-    c.window = createWindow(className, u"", StyleChild, c.x, c.y, c.width, c.height, c.parent,
-                            reinterpret_cast<std::intptr_t>(object));
+// The window holds the whole control object (a CheckBox or a RadioButton).
+template <typename Control>
+void createControlWindow(Control& control, const char* className) {
+    OptionControl& c = control.control;
+    c.window = createWindow(className, u"", StyleChild, c.x, c.y, c.width, c.height, c.parent);
+    attachWidget(c.window, control);
     moveWindow(c.window, c.x, c.y, c.width, c.height);
     updateWindow(c.window);
     showWindow(c.window, true);
 }
 
-void destroyControl(OptionControl& c) {
+template <typename Control>
+void destroyControl(Control& control) {
+    OptionControl& c = control.control;
     c.caption.clear();
     c.hasCaption = false;
     Window window = c.window;
     c.window = Window::None;
+    detachWidget<Control>(window);
     destroyWindow(window);
     deleteSurface(c.background);
     c.background = nullptr;
@@ -133,14 +141,14 @@ void paintCheckBox(const CheckBox& box) {
     const OptionControl& c = box.control;
     PaintInfo paint = beginPaint(c.window);
     Surface* s = paint.surface;
-    paintBackgroundAndCaption(s, c, kCheckBoxMetrics, 0x000080);
-    drawShape(s, false, 2, 2, 14, 14, 0xFFFFFF, 0xC0C0C0);
-    Pen previous = selectPen(s, solidPen(1, 0xDEDEDE));
+    paintBackgroundAndCaption(s, c, kCheckBoxMetrics, look::kNavy);
+    drawShape(s, false, 2, 2, 14, 14, look::kWhite, look::kOutline);
+    Pen previous = selectPen(s, solidPen(1, look::kOptionInnerLine));
     moveTo(s, 13, 3);
     lineTo(s, 13, 13);
     lineTo(s, 2, 13);
     selectPen(s, previous);
-    if (c.state == OptionClearPressed || c.state == OptionSetPressed) fillRect(s, Rect{4, 4, 12, 12}, 0xC0C0C0);
+    if (c.state == OptionClearPressed || c.state == OptionSetPressed) fillRect(s, Rect{4, 4, 12, 12}, look::kPressedMark);
     if (c.state == OptionSet || c.state == OptionSetPressed) blit(s, 3, 2, 12, 12, gCheckMark, 0, 0, RasterOp::And);
     endPaint(c.window);
 }
@@ -150,10 +158,11 @@ void paintRadioButton(const RadioButton& button) {
     PaintInfo paint = beginPaint(c.window);
     Surface* s = paint.surface;
     bool set = c.state == OptionSet || c.state == OptionSetPressed;
-    paintBackgroundAndCaption(s, c, kRadioMetrics, set ? 0x000080 : 0x808080);
-    drawShape(s, true, 2, 2, 13, 13, 0xFFFFFF, 0xC0C0C0);
-    if (c.state == OptionClearPressed || c.state == OptionSetPressed) drawShape(s, true, 4, 4, 11, 11, 0xDCDCDC, 0xDEDEDE);
-    if (set) drawShape(s, true, 4, 4, 11, 11, 0x6464C0, 0xDEDEDE);
+    paintBackgroundAndCaption(s, c, kRadioMetrics, set ? look::kNavy : look::kUnselectedCaption);
+    drawShape(s, true, 2, 2, 13, 13, look::kWhite, look::kOutline);
+    if (c.state == OptionClearPressed || c.state == OptionSetPressed)
+        drawShape(s, true, 4, 4, 11, 11, look::kPressedDot, look::kOptionInnerLine);
+    if (set) drawShape(s, true, 4, 4, 11, 11, look::kSelectedDot, look::kOptionInnerLine);
     endPaint(c.window);
 }
 
@@ -167,8 +176,8 @@ void pressControl(OptionControl& c) {
 }
 
 std::intptr_t checkBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    CheckBox* box = reinterpret_cast<CheckBox*>(windowId(window));
-    if (!box || box->control.window != window) return defaultWindowProc(window, msg, a, b);
+    CheckBox* box = widgetOf<CheckBox>(window);
+    if (!box) return defaultWindowProc(window, msg, a, b);
     OptionControl& c = box->control;
     switch (msg) {
         case Msg::Paint:
@@ -190,8 +199,8 @@ std::intptr_t checkBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_
 }
 
 std::intptr_t radioButtonProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    RadioButton* button = reinterpret_cast<RadioButton*>(windowId(window));
-    if (!button || button->control.window != window) return defaultWindowProc(window, msg, a, b);
+    RadioButton* button = widgetOf<RadioButton>(window);
+    if (!button) return defaultWindowProc(window, msg, a, b);
     OptionControl& c = button->control;
     switch (msg) {
         case Msg::Paint:
@@ -237,7 +246,7 @@ void create(CheckBox& box, Window parent, const Surface* backgroundSource, const
     box.focusLink = box.secondLink = Window::None;
     sizeControl(c, kCheckBoxMetrics);
     makeBackground(c, backgroundSource, true, firstRuledRow);
-    createControlWindow(c, kCheckBoxClass, &box);
+    createControlWindow(box, kCheckBoxClass);
 }
 
 void create(RadioButton& button, Window parent, const Surface* backgroundSource, const char16_t* caption, int x,
@@ -247,11 +256,11 @@ void create(RadioButton& button, Window parent, const Surface* backgroundSource,
     button.action = action;
     sizeControl(c, kRadioMetrics);
     makeBackground(c, backgroundSource, ruled != 0, 1);
-    createControlWindow(c, kRadioButtonClass, &button);
+    createControlWindow(button, kRadioButtonClass);
 }
 
-void destroy(CheckBox& box) { destroyControl(box.control); }
-void destroy(RadioButton& button) { destroyControl(button.control); }
+void destroy(CheckBox& box) { destroyControl(box); }
+void destroy(RadioButton& button) { destroyControl(button); }
 
 void setFocusLinks(CheckBox& box, Window focusLink, Window secondLink) {
     box.focusLink = focusLink;

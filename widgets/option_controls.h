@@ -5,8 +5,8 @@
 // width is given. States: 0 clear, 1 clear and pressed, 2 set, 3 set and
 // pressed. They act on the stylus lift; there is no capture.
 //
-// The owner allocates the object, keeps it in place while it lives (its
-// window finds it by its address), calls destroy and then frees it.
+// The owner holds the control in an Owned handle (widgets/widget_handle.h)
+// or keeps the object in place until destroy: its window holds on to it.
 #include <string>
 #include <string_view>
 

@@ -1,11 +1,12 @@
 #include "widgets/pair_list.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace {
 
 constexpr int kCharacterHeight = 12;
-constexpr Color kPaleMeaning = 0x808080;
+constexpr Color kPaleMeaning = look::kPaleMeaning;
 
 text::Font* gColumnFont = nullptr;   // the hanzi
 text::Font* gMeaningFont = nullptr;  // the meanings

@@ -5,16 +5,14 @@
 // the item's colour, except that items of colour index 0 show their meaning
 // in grey.
 //
-//   PairList* list = new PairList;
-//   create(*list, window, 10, 94, 220, 63, onResultAction);
+//   Owned<PairList> list = createOwned<PairList>(window, 10, 94, 220, 63, onResultAction);
 //   addColour(*list, 0xA5A5A5);
 //   watchKeys(*list);
 //   setRedraw(*list, 0);
 //   addItem(*list, u"一", u"one", 0);
 //   setRedraw(*list, 1);
 //   ...
-//   destroy(*list);
-//   delete list;
+//   list.reset();
 //
 // Shared operations (watchKeys, addColour, clear, selection, ...) are those
 // of widgets/list_view.h.

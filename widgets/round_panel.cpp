@@ -1,6 +1,8 @@
 #include "widgets/round_panel.h"
 
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -10,8 +12,8 @@ constexpr int kCornerSize = 20;
 void renderPanel(RoundPanel& p) {
     const bool normal = p.style != 0;
     drawStripes(p.surface, 0, 0, p.width, p.height, normal ? 1 : 0);
-    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? 0xC2C2C2 : 0xDCDCDC));
-    Brush previousBrush = selectBrush(p.surface, solidBrush(0xFFFFFF));
+    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
+    Brush previousBrush = selectBrush(p.surface, solidBrush(look::kWhite));
     drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
     selectPen(p.surface, previousPen);
     selectBrush(p.surface, previousBrush);
@@ -19,8 +21,8 @@ void renderPanel(RoundPanel& p) {
 }
 
 std::intptr_t roundPanelProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    RoundPanel* panel = reinterpret_cast<RoundPanel*>(windowUserValue(window));
-    if (!panel || panel->window != window) return defaultWindowProc(window, msg, a, b);
+    RoundPanel* panel = widgetOf<RoundPanel>(window);
+    if (!panel) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint: {
             renderPanel(*panel);
@@ -56,7 +58,7 @@ void create(RoundPanel& panel, Window parent, int x, int y, int width, int heigh
     panel.surface = createSurface(width, height);
     registerWindowClass(WindowClass{kRoundPanelClass, roundPanelProc, Cursor::Arrow, ClassDoubleTaps, false, 0});
     panel.window = createWindow(kRoundPanelClass, u"", StyleChild, x, y, width, height, parent);
-    setWindowUserValue(panel.window, reinterpret_cast<std::intptr_t>(&panel));
+    attachWidget(panel.window, panel);
     showWindow(panel.window, true);
 }
 
@@ -70,6 +72,7 @@ void destroy(RoundPanel& panel) {
     panel.hasTitle = false;
     Window window = panel.window;
     panel.window = Window::None;
+    detachWidget<RoundPanel>(window);
     destroyWindow(window);
     deleteSurface(panel.surface);
     panel.surface = nullptr;

@@ -4,8 +4,8 @@
 // which reports stylus taps. Style 0 draws it pale (its contents inactive),
 // any other style normal.
 //
-// The owner allocates the object, keeps it in place while it lives, calls
-// destroy and then frees it.
+// The owner holds the control in an Owned handle (widgets/widget_handle.h)
+// or keeps the object in place until destroy: its window holds on to it.
 #include <string>
 
 #include "platform/surface.h"

@@ -3,25 +3,25 @@
 #include "platform/sound.h"
 #include "platform/threads.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
 constexpr char kButtonClass[] = "ButtonClassWndClass";
-constexpr int kSkinBitmap = 4;
+constexpr int kSkinBitmap = look::kButtonSkinBitmap;
 constexpr int kFlashPeriodMs = 400;
 constexpr int kEnterPressMs = 150;
 constexpr int kSoundDown = 2;
 constexpr int kSoundUp = 6;
+// Timers belong to the button's own window, so these never meet another button's.
+constexpr std::uintptr_t kFlashTimer = 1;
+constexpr std::uintptr_t kHoldTimer = 2;
 
 Surface* gSkin = nullptr;  // shared by every button
 
-SkinButton* buttonOf(Window window) { return reinterpret_cast<SkinButton*>(windowId(window)); }
 
-// Timer identifiers taken from the object's address, so no two buttons share one.
-std::uintptr_t flashTimer(const SkinButton& b) { return reinterpret_cast<std::uintptr_t>(&b); }
-std::uintptr_t holdTimer(const SkinButton& b) { return reinterpret_cast<std::uintptr_t>(&b) + 1; }
-
-void stopFlashTimer(SkinButton& b) { killTimer(b.window, flashTimer(b)); }
+void stopFlashTimer(SkinButton& b) { killTimer(b.window, kFlashTimer); }
 
 struct FaceLook {
     int frameX;
@@ -29,12 +29,12 @@ struct FaceLook {
 };
 
 FaceLook faceLook(const SkinButton& b) {
-    FaceLook look{30, 0x000080};
-    if (b.state == ButtonReady) look = {0, 0x000080};
-    else if (b.state == ButtonPressed || b.state == ButtonDisabledLook) look = {60, 0x0000C0};
-    if (!b.enabled) look = {90, 0xE1E1E1};
-    if (b.flashPhase >= 2) look.caption = 0x0000FF;
-    return look;
+    FaceLook face{30, look::kNavy};
+    if (b.state == ButtonReady) face = {0, look::kNavy};
+    else if (b.state == ButtonPressed || b.state == ButtonDisabledLook) face = {60, look::kMediumBlue};
+    if (!b.enabled) face = {90, look::kDisabledCaption};
+    if (b.flashPhase >= 2) face.caption = look::kBlue;
+    return face;
 }
 
 // Left cap, stretched middle and right cap of the state's frame, then the
@@ -113,20 +113,20 @@ void onEnter(SkinButton& b) {
 }
 
 void onTimer(SkinButton& b, std::uintptr_t id) {
-    if (id == holdTimer(b)) {
+    if (id == kHoldTimer) {
         killTimer(b.window, id);
         setHeld(b, 0);
         return;
     }
-    if (id != flashTimer(b)) return;
+    if (id != kFlashTimer) return;
     if (b.state == ButtonIdle || b.state == ButtonPressed) return;
     b.flashPhase = b.flashPhase == 1 ? 2 : 1;
     repaint(b);
 }
 
 std::intptr_t buttonProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    SkinButton* button = buttonOf(window);
-    if (!button || button->window != window) return defaultWindowProc(window, msg, a, b);
+    SkinButton* button = widgetOf<SkinButton>(window);
+    if (!button) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint:
             onPaint(*button);
@@ -207,17 +207,19 @@ void create(SkinButton& button, Window parent, int x, int y, std::u16string_view
     renderFace(button);
 
     button.window = createWindow(kButtonClass, u"", StyleChild | StyleTopmost, x, y, button.width, kButtonHeight,
-                                 parent, reinterpret_cast<std::intptr_t>(&button));
+                                 parent);
+    attachWidget(button.window, button);
     moveWindow(button.window, x, y, button.width, kButtonHeight);
     updateWindow(button.window);
     showWindow(button.window, true);
 }
 
 void destroy(SkinButton& button) {
-    if (button.flashPhase) killTimer(button.window, flashTimer(button));
-    if (button.held) killTimer(button.window, holdTimer(button));
+    if (button.flashPhase) killTimer(button.window, kFlashTimer);
+    if (button.held) killTimer(button.window, kHoldTimer);
     Window window = button.window;
     button.window = Window::None;
+    detachWidget<SkinButton>(window);
     destroyWindow(window);
     if (button.face) selectFont(button.face, nullptr);
     text::deleteFont(button.font);
@@ -251,7 +253,7 @@ void setFlashing(SkinButton& button, int flashing) {
     button.enabled = 1;
     if (button.flashPhase) return;
     button.flashPhase = 1;
-    setTimer(button.window, flashTimer(button), kFlashPeriodMs);
+    setTimer(button.window, kFlashTimer, kFlashPeriodMs);
 }
 
 void setHeld(SkinButton& button, int milliseconds) {
@@ -262,7 +264,7 @@ void setHeld(SkinButton& button, int milliseconds) {
     } else {
         button.held = 1;
         button.state = ButtonPressed;
-        if (milliseconds > 0) setTimer(button.window, holdTimer(button), milliseconds);
+        if (milliseconds > 0) setTimer(button.window, kHoldTimer, milliseconds);
     }
     repaint(button);
 }

@@ -6,11 +6,9 @@
 // the Enter key and calls its owner's click action, always as the very last
 // thing it does, so a click action may destroy the button.
 //
-//   SkinButton* ok = new SkinButton;
-//   create(*ok, parent, 10, 10, u" OK ", 11, nullptr, onOk, nullptr, -1, 0);
+//   Owned<SkinButton> ok = createOwned<SkinButton>(parent, 10, 10, u" OK ", 11, nullptr, onOk, nullptr, -1, 0);
 //   ...
-//   destroy(*ok);
-//   delete ok;
+//   ok.reset();  // destroys the button (widgets/widget_handle.h)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,7 +61,7 @@ void releaseButtonClass();
 // Builds the button at (x, y) of the parent's client area and shows it, idle.
 // Width = caption width in bold Tahoma of `fontHeight` pixels + 28 (+ 39 with
 // `extraWidth`). `description` may be null. The object must stay where it is
-// until `destroy`: its window finds it by its address.
+// until `destroy`: its window holds on to it (widgetOf).
 void create(SkinButton& button, Window parent, int x, int y, std::u16string_view caption, int fontHeight,
             ButtonAction pressAction, ButtonAction clickAction, const char16_t* description, int tag,
             int extraWidth);

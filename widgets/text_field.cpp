@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
+
 namespace {
 
 constexpr char kTextFieldClass[] = "PenvTextField";
-constexpr Color kSelectionBackground = 0x000080;
-constexpr Color kSelectionText = 0xFFFFFF;
-constexpr Color kCaretColour = 0x000000;
+constexpr Color kSelectionBackground = look::kSelection;
+constexpr Color kSelectionText = look::kSelectionText;
+constexpr Color kCaretColour = look::kBlack;
 
 struct TextField {
     Window window = Window::None;
@@ -26,7 +29,7 @@ struct TextField {
     bool selecting = false;  // the stylus is down and drags a selection
 };
 
-TextField* fieldOf(Window window) { return reinterpret_cast<TextField*>(windowUserValue(window)); }
+TextField* fieldOf(Window window) { return widgetOf<TextField>(window); }
 
 const text::Font* fontOf(const TextField& f) { return f.font ? f.font : stockFont(); }
 
@@ -187,7 +190,7 @@ void drawPiece(Surface* s, const TextField& f, int from, int to, int originX, Co
 void paint(TextField& f) {
     TextFieldColours colours;
     sendMessage(parentWindow(f.window), textFieldColoursMessage(), windowValue(f.window),
-                reinterpret_cast<std::intptr_t>(&colours));
+                pointerParameter(&colours));
     PaintInfo paintInfo = beginPaint(f.window);
     Surface* s = paintInfo.surface;
     fillRect(s, Rect{0, 0, f.width, f.height}, colours.background);
@@ -253,7 +256,7 @@ std::intptr_t textFieldProc(Window window, Msg msg, std::intptr_t a, std::intptr
             keepCaretInView(*f);
             return 0;
         case Msg::Destroy:
-            setWindowUserValue(window, 0);
+            detachWidget<TextField>(window);
             delete f;
             return 0;
         default:
@@ -283,7 +286,7 @@ Window createTextField(Window parent, int x, int y, int width, int height, unsig
     f->styles = styles;
     f->width = width;
     f->height = height;
-    setWindowUserValue(window, reinterpret_cast<std::intptr_t>(f));
+    attachWidget(window, *f);
     showWindow(window, true);
     return window;
 }

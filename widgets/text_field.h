@@ -14,6 +14,7 @@
 
 #include "platform/text.h"
 #include "platform/window.h"
+#include "widgets/look.h"
 
 enum TextFieldNotification : int {
     TextFieldGotFocus = 0x100,
@@ -27,8 +28,8 @@ enum TextFieldStyle : unsigned {
 };
 
 struct TextFieldColours {
-    Color text = 0x000000;
-    Color background = 0xFFFFFF;
+    Color text = look::kBlack;
+    Color background = look::kWhite;
 };
 
 Msg textFieldColoursMessage();

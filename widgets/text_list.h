@@ -4,8 +4,7 @@
 // colour index names. Once the rows no longer fit, the column narrows by the
 // scroll bar's width so that no row runs under the scroll bar.
 //
-//   TextList* list = new TextList;
-//   create(*list, mainWindow, 8, 8, 55, 177, onListAction);
+//   Owned<TextList> list = createOwned<TextList>(mainWindow, 8, 8, 55, 177, onListAction);
 //   watchKeys(*list);
 //   addColour(*list, 0xFF0000);
 //   addItem(*list, u"學", 0);

@@ -2,12 +2,13 @@
 
 #include "data/list_containers.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace {
 
-constexpr int kBarImage = 810;
-constexpr int kCloseImage = 820;
-constexpr int kIconImage = 850;
+constexpr int kBarImage = look::kTitleBarBitmap;
+constexpr int kCloseImage = look::kCloseButtonBitmap;
+constexpr int kIconImage = look::kTitleIconBitmap;
 constexpr int kCloseWidth = 19;
 constexpr int kCloseHeight = 14;
 constexpr int kIconSize = 12;
@@ -26,9 +27,9 @@ IntList gLiveBars;
 int gNextSerial = 1;
 
 Color titleColour(int state) {
-    if (state == TitleBarHot) return 0x0000C0;
-    if (state == TitleBarPressed) return 0x0000FF;
-    return 0x808080;
+    if (state == TitleBarHot) return look::kMediumBlue;
+    if (state == TitleBarPressed) return look::kBlue;
+    return look::kTitleAtRest;
 }
 
 bool inCloseButton(const TitleBar& bar, int x, int y) { return rectContains(bar.closeRect, Point{x, y}); }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/core/window_internal.h"
 #include "platform/input.h"
@@ -155,7 +156,7 @@ bool takeDueTimer(Message& m) {
     }
     if (due == gTimers.end()) return false;
     m = Message{due->window, Msg::Timer, std::intptr_t(due->id),
-                reinterpret_cast<std::intptr_t>(due->callback), now};
+                pointerParameter(due->callback), now};
     // A late timer fires once; the next tick is one period from now.
     due->due = now + std::max(due->period, 1);
     return true;
@@ -288,7 +289,7 @@ bool translateMessage(const Message& message) {
 std::intptr_t dispatchMessage(const Message& message) {
     if (message.msg == Msg::Timer && message.b != 0) {
         if (!isWindow(message.window) && message.window != Window::None) return 0;
-        reinterpret_cast<TimerProc>(message.b)(message.window, std::uintptr_t(message.a));
+        parameterPointer<std::remove_pointer_t<TimerProc>>(message.b)(message.window, std::uintptr_t(message.a));
         return 0;
     }
     return sendMessage(message.window, message.msg, message.a, message.b);

@@ -30,6 +30,8 @@ struct WindowData {
     bool internal = false;         // the device screen's own windows (title bar, menus)
     std::intptr_t id = 0;
     std::intptr_t userValue = 0;
+    void* object = nullptr;            // setWindowObject
+    const void* objectType = nullptr;  // the tag it was set with
     bool hasShape = false;
     Region shape;                  // window coordinates
     std::vector<Window> children;  // front to back

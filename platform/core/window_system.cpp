@@ -304,7 +304,7 @@ Window createWindow(const WindowSpec& spec) {
     gWindows.emplace(std::uint32_t(handle), std::move(data));
     insertFront(child ? parent->children : gTopLevels, handle);
 
-    if (sendMessage(handle, Msg::Create, 0, reinterpret_cast<std::intptr_t>(spec.createParam)) == -1) {
+    if (sendMessage(handle, Msg::Create, 0, pointerParameter(spec.createParam)) == -1) {
         destroyWindow(handle);
         return Window::None;
     }
@@ -412,6 +412,18 @@ std::intptr_t windowUserValue(Window window) {
 std::intptr_t setWindowUserValue(Window window, std::intptr_t value) {
     WindowData* d = find(window);
     return d ? std::exchange(d->userValue, value) : 0;
+}
+
+void setWindowObject(Window window, void* object, const void* type) {
+    if (WindowData* d = find(window)) {
+        d->object = object;
+        d->objectType = object ? type : nullptr;
+    }
+}
+
+void* windowObject(Window window, const void* type) {
+    WindowData* d = find(window);
+    return d && d->object && d->objectType == type ? d->object : nullptr;
 }
 
 WindowProc windowProcedure(Window window) {

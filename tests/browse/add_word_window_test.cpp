@@ -20,8 +20,8 @@
 #include "platform/unicode.h"
 #include "tests/browse/real_database.h"
 #include "tests/browse/reference_ranking.h"
-#include "tests/platform/run_program.h"
-#include "tests/support/temp_directory.h"
+#include "tests/support/program_directory.h"
+#include "tests/support/window_tree.h"
 
 namespace {
 
@@ -68,116 +68,70 @@ std::string hanziOf(std::int32_t id) {
     return toUtf8(std::u16string(1, realSearchTable().entries[std::size_t(id - 1)].hanzi));
 }
 
-const json* findClass(const json& window, const std::string& className) {
-    if (window["class"] == className && window["visible"] == true) return &window;
-    for (const json& child : window["children"])
-        if (const json* found = findClass(child, className)) return found;
-    return nullptr;
-}
-
-std::vector<std::string> textsOf(const json& window) {
-    std::vector<std::string> out;
-    for (const json& t : window["texts"]) out.push_back(t["text"]);
-    return out;
-}
-
 class AddWordWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
-        for (const char* name : {"ag.dll", "picmain.dll"})
-            std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir_.file(name));
     }
-    void TearDown() override {
-        if (run_) {
-            run_->send("quit\n");
-            run_->finish();
-        }
+    void TearDown() override { quit(); }
+    void quit() {
+        if (!run_) return;
+        run_->send("quit\n");
+        run_.reset();
     }
 
     // --- The learner's files -------------------------------------------------
 
-    void writeLearningList(const std::vector<std::int32_t>& ids) {
-        std::vector<std::int32_t> words{std::int32_t(ids.size())};
-        words.insert(words.end(), ids.begin(), ids.end());
-        writeWords(dir_.file("llist.dat"), words);
-    }
-    std::vector<std::int32_t> learningList() {
-        std::vector<std::int32_t> words = readWords(dir_.file("llist.dat"));
-        return words.empty() ? words : std::vector<std::int32_t>(words.begin() + 1, words.end());
-    }
     // Completed characters: slots 0 to 4 and 19 set, and counted in "clist.dat".
     void writeCompleted(const std::vector<std::int32_t>& ids) {
         std::vector<std::int32_t> scores(1001 * 20, 0);
         for (std::int32_t id : ids)
             for (int slot : {0, 1, 2, 3, 4, 19}) scores[std::size_t(id * 20 + slot)] = 1;
-        writeWords(dir_.file("scores.dat"), scores);
+        dir_.writeWords("scores.dat", scores);
         std::vector<std::int32_t> list{1000, std::int32_t(ids.size())};
         for (int k = 0; k <= 1000; ++k) list.push_back(k);
-        writeWords(dir_.file("clist.dat"), list);
-    }
-    std::vector<std::int32_t> scoresOf(std::int32_t id) {
-        std::vector<std::int32_t> words = readWords(dir_.file("scores.dat"));
-        if (words.size() < std::size_t(id + 1) * 20) return {};
-        return std::vector<std::int32_t>(words.begin() + id * 20, words.begin() + (id + 1) * 20);
+        dir_.writeWords("clist.dat", list);
     }
     int completedCount() {
-        std::vector<std::int32_t> words = readWords(dir_.file("clist.dat"));
+        std::vector<std::int32_t> words = dir_.words("clist.dat");
         return words.size() >= 2 ? words[1] : -1;
     }
     void writeSetting(int slot, std::int32_t value) {
         std::vector<std::int32_t> slots(69, -65000);
         slots[std::size_t(slot)] = value;
-        writeWords(dir_.file("penv.opt"), slots);
+        dir_.writeWords("penv.opt", slots);
     }
 
     // --- The running program -------------------------------------------------
 
-    void start() { run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path); }
+    void start() { run_ = dir_.start(); }
     void startAndOpen() {
         start();
         exec("tapon Add Word");
     }
-
-    // Runs script commands; returns the event lines they printed.
-    std::vector<std::string> exec(const std::string& commands) {
-        bool ended = false;
-        std::vector<std::string> lines = run_->exec(commands, ended);
-        if (ended) ADD_FAILURE() << "the program ended during: " << commands;
-        return lines;
-    }
+    std::vector<std::string> exec(const std::string& commands) { return run_->exec(commands); }
     static bool said(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    json tree(const std::string& name = "tree.json") {
-        const std::string path = dir_.file(name);
-        exec("tree " + path);
-        std::ifstream in(path);
-        return json::parse(in);
+    json tree() {
+        exec("tree " + dir_.file("tree.json"));
+        return readTree(dir_.file("tree.json"));
     }
-    json window(const std::string& className) {
-        json t = tree();
-        for (const json& top : t)
-            if (const json* found = findClass(top, className)) return *found;
-        return json();
-    }
-    // The Add Word window's parts by class; the window must be open.
-    json addWordPart(const json& t, const std::string& className) {
+    // The first window of that class, within the Add Word window when it is open.
+    static json part(const json& t, const std::string& className, const std::string& within = "AddWord Window") {
         for (const json& top : t) {
-            if (top["class"] != "AddWord Window") continue;
-            if (const json* found = findClass(top, className)) return *found;
+            if (top["class"] != within || top["visible"] != true) continue;
+            std::vector<json> found = windowsOfClass(json::array({top}), className);
+            if (!found.empty()) return found[0];
         }
         return json();
     }
+    json addWordPart(const json& t, const std::string& className) { return part(t, className); }
     // The statistics panel of the main screen (the upper of its two panels).
     std::vector<std::string> statistics() {
-        json t = tree();
-        for (const json& top : t) {
-            if (top["class"] != "PenvestaMainWindow") continue;
-            for (const json& child : top["children"])
-                if (child["class"] == "FWClass" && child["rect"][1] == 34) return textsOf(child);
-        }
+        for (const json& panel : windowsOfClass(part(tree(), "PenvestaMainWindow", "PenvestaMainWindow")["children"], "FWClass"))
+            if (rectOf(panel).y == 34) return textsOf(panel);
         return {};
     }
     // The colour of a text shown by one of the window's direct children of
@@ -237,8 +191,7 @@ protected:
             exec(commands);
             const std::size_t before = rows.size();
             for (int page = 0; page < 60; ++page) {
-                std::ifstream in(dir_.file("page" + std::to_string(page) + ".json"));
-                json t = json::parse(in);
+                json t = readTree(dir_.file("page" + std::to_string(page) + ".json"));
                 for (const Row& row : shownRows(addWordPart(t, "PenvListControl"))) {
                     auto known = std::find_if(rows.begin(), rows.end(),
                                               [&](const Row& r) { return r.hanzi == row.hanzi; });
@@ -257,12 +210,12 @@ protected:
              std::to_string(rect[1].get<int>() + 5) + "\ntype " + text + "\ntapon Search");
     }
 
-    TempProgramDirectory dir_;
+    ProgramDirectory dir_;
     std::unique_ptr<InteractiveRun> run_;
 };
 
 TEST_F(AddWordWindow, OpensWithEveryCharacterInIdOrderAndItsRowColours) {
-    writeLearningList({1, 4});
+    dir_.writeLearningList({1, 4});
     writeCompleted({2});
     start();
     json before = tree();
@@ -374,7 +327,7 @@ TEST_F(AddWordWindow, APickedRowShowsItsCharacterAndATapBelowTheRowsClearsIt) {
     const std::int32_t id = byRadical[radical][0] + 1;
     std::vector<std::int32_t> scores(1001 * 20, 0);
     scores[std::size_t(id * 20 + 0)] = scores[std::size_t(id * 20 + 2)] = 1;
-    writeWords(dir_.file("scores.dat"), scores);
+    dir_.writeWords("scores.dat", scores);
 
     startAndOpen();
     search(std::to_string(radical), "\"Radical Num.\"");
@@ -422,23 +375,18 @@ TEST_F(AddWordWindow, AddingACharacterAlreadyOnTheListAsksForACopy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (run_) {
-            run_->send("quit\n");
-            run_->finish();
-        }
-        writeLearningList({1, 5});
+        quit();
+        dir_.writeLearningList({1, 5});
         writeSetting(31, c.suppressed ? 1 : -65000);
         startAndOpen();
         exec("tap " + shownRowPoint(0));
         std::vector<std::string> lines = exec("tapon Add Word");
         EXPECT_EQ(said(lines, kCopyQuestion), !c.suppressed);
         if (c.answer) exec(std::string("tapon ") + c.answer);
-        EXPECT_EQ(learningList(), c.list);
+        EXPECT_EQ(dir_.learningList(), c.list);
         // The main screen's list has the new row at once.
         exec("tapon Close");
-        json mainList = window("LVCW");
-        std::vector<std::string> rows;
-        for (const json& text : mainList["children"][0]["texts"]) rows.push_back(text["text"]);
+        std::vector<std::string> rows = textsOf(part(tree(), "PenvListControl", "PenvestaMainWindow"));
         std::vector<std::string> expected;
         for (std::int32_t id : c.list) expected.push_back(hanziOf(id));
         EXPECT_EQ(rows, expected);
@@ -452,11 +400,8 @@ TEST_F(AddWordWindow, AddingACompletedCharacterClearsItsScoresOnlyWhenAnsweredYe
     const std::int32_t id = 3;  // on row 2
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
-        if (run_) {
-            run_->send("quit\n");
-            run_->finish();
-        }
-        writeLearningList({1});
+        quit();
+        dir_.writeLearningList({1});
         writeCompleted({id, 700});
         startAndOpen();
         exec("tap " + shownRowPoint(2));
@@ -464,20 +409,20 @@ TEST_F(AddWordWindow, AddingACompletedCharacterClearsItsScoresOnlyWhenAnsweredYe
         EXPECT_TRUE(said(lines, kCompletedQuestion));
         exec(yes ? "tapon Yes" : "tapon No");
         if (yes) {
-            EXPECT_EQ(scoresOf(id), std::vector<std::int32_t>(20, 0));
+            EXPECT_EQ(dir_.scoresOf(id), std::vector<std::int32_t>(20, 0));
             EXPECT_EQ(completedCount(), 1);
-            EXPECT_EQ(learningList(), (std::vector<std::int32_t>{1, id}));
+            EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{1, id}));
         } else {
-            EXPECT_EQ(scoresOf(id)[19], 1);
+            EXPECT_EQ(dir_.scoresOf(id)[19], 1);
             EXPECT_EQ(completedCount(), 2);
-            EXPECT_EQ(learningList(), (std::vector<std::int32_t>{1}));
+            EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{1}));
         }
     }
 }
 
 // Row 3 picked, then row 7 added with Ctrl held: both appended, row 3 first.
 TEST_F(AddWordWindow, SeveralSelectedRowsAreAddedInRowOrder) {
-    writeLearningList({100});
+    dir_.writeLearningList({100});
     startAndOpen();
     const std::string arrow = scrollDownArrow();
     exec("tap " + arrow + "\ntap " + arrow + "\ntap " + arrow);
@@ -486,7 +431,7 @@ TEST_F(AddWordWindow, SeveralSelectedRowsAreAddedInRowOrder) {
     exec("tap " + arrow + "\ntap " + arrow + "\ntap " + arrow + "\ntap " + arrow);
     ASSERT_EQ(visibleRows()[0].hanzi, hanziOf(8));
     exec("keydown ctrl\ntap " + shownRowPoint(0) + "\nkeyup ctrl\ntapon Add Word");
-    EXPECT_EQ(learningList(), (std::vector<std::int32_t>{100, 4, 8}));
+    EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{100, 4, 8}));
 }
 
 // Every opening lists all characters with their meanings, by meaning, whatever
@@ -495,7 +440,7 @@ TEST_F(AddWordWindow, CloseAndOpenAgainStartsAfresh) {
     startAndOpen();
     search("ren2", "Pinyin");
     exec("tapon Close");
-    EXPECT_TRUE(window("AddWord Window").is_null());
+    EXPECT_TRUE(windowsOfClass(tree(), "AddWord Window").empty());
     exec("tapon Add Word");
     json t = tree();
     std::vector<Row> rows = shownRows(addWordPart(t, "PenvListControl"));

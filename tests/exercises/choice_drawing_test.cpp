@@ -28,15 +28,9 @@ protected:
         for (std::int32_t position = 0; position <= 1000; ++position)
             clist.push_back(position >= 1 && position <= 10 ? 0 : position);
         writeWords(dir_.file("clist.dat"), clist);
-        chars::closeDatabase();
-        clist::loadCharacterList();
-        scores::loadScores();
-        llist::loadLearningList();
+        fixture::loadProgramFiles();
     }
-    void TearDown() override {
-        llist::releaseLearningList();
-        chars::closeDatabase();
-    }
+    void TearDown() override { fixture::releaseProgramFiles(); }
     TempProgramDirectory dir_;
 };
 

@@ -4,10 +4,13 @@
 // readings hao3 and hao4 and others sharing one of them or not, a meaning
 // too long for its row, a character without meaning, one without pinyin).
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/character_database.h"
+#include "data/character_list.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
 #include "tests/support/chars_fixture.h"
 #include "tests/support/temp_directory.h"
 
@@ -101,11 +104,18 @@ inline void writeProgramFiles(const TempProgramDirectory& dir, const std::vector
     writeWords(dir.file("llist.dat"), words);
 }
 
-// The resource libraries beside the program, for the windows.
-inline void copyResourceLibraries(const TempProgramDirectory& dir) {
-    for (const char* name : {"ag.dll", "picmain.dll"})
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir.file(name),
-                                   std::filesystem::copy_options::overwrite_existing);
+// Reads the program files into the data modules, as the program's start does
+// (the character database opens again on first use).
+inline void loadProgramFiles() {
+    chars::closeDatabase();
+    clist::loadCharacterList();
+    scores::loadScores();
+    llist::loadLearningList();
+}
+
+inline void releaseProgramFiles() {
+    llist::releaseLearningList();
+    chars::closeDatabase();
 }
 
 }  // namespace fixture

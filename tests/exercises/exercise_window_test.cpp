@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,7 +14,8 @@
 #include "exercises/choice_drawing.h"
 #include "platform/unicode.h"
 #include "tests/exercises/exercise_fixture.h"
-#include "tests/platform/run_program.h"
+#include "tests/support/program_directory.h"
+#include "tests/support/window_tree.h"
 
 namespace {
 
@@ -27,19 +27,6 @@ const char* answerAreaClass(Kind kind) { return kind == Kind::Meaning ? "KANJIMC
 const char* exerciseWindowClass(Kind kind) { return kind == Kind::Meaning ? "KanjiMeaningMCWindow" : "OnPronunMCWindow"; }
 const char* menuItem(Kind kind) { return kind == Kind::Meaning ? "\"Meaning Multichoice\"" : "\"Pinyin Multichoice\""; }
 
-void collect(const json& window, const std::string& className, std::vector<json>& out) {
-    if (window["class"] == className && window["visible"] == true) out.push_back(window);
-    for (const json& child : window["children"]) collect(child, className, out);
-}
-
-bool showsText(const json& window, const std::string& text) {
-    for (const json& t : window["texts"])
-        if (t["text"] == text) return true;
-    for (const json& child : window["children"])
-        if (showsText(child, text)) return true;
-    return false;
-}
-
 // A program directory and the program running on it.
 class ExerciseWindow : public ::testing::Test {
 protected:
@@ -47,10 +34,7 @@ protected:
         fixture::writeProgramFiles(dir_, learningList);
         startWithFiles();
     }
-    void startWithFiles() {
-        fixture::copyResourceLibraries(dir_);
-        run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path);
-    }
+    void startWithFiles() { run_ = dir_.start(); }
     void TearDown() override {
         if (run_) {
             run_->send("quit\n");
@@ -58,14 +42,8 @@ protected:
         }
     }
 
-    // Runs script commands; returns the event lines they printed. A command
-    // that fails ends the program, which shows up as a missing end marker.
-    std::vector<std::string> exec(const std::string& commands) {
-        bool ended = false;
-        std::vector<std::string> lines = run_->exec(commands, ended);
-        if (ended) ADD_FAILURE() << "the program ended during: " << commands;
-        return lines;
-    }
+    // Runs script commands; returns the event lines they printed.
+    std::vector<std::string> exec(const std::string& commands) { return run_->exec(commands); }
     static int countLines(const std::vector<std::string>& lines, const std::string& text) {
         return int(std::count(lines.begin(), lines.end(), text));
     }
@@ -74,19 +52,20 @@ protected:
     }
 
     json tree() {
-        std::string path = dir_.file("tree.json");
-        exec("tree " + path);
-        std::ifstream in(path);
-        return json::parse(in);
+        exec("tree " + dir_.file("tree.json"));
+        return dir_.tree("tree.json");
     }
+    // The visible windows of that class.
     std::vector<json> windows(const std::string& className) {
         std::vector<json> found;
-        for (const json& top : tree()) collect(top, className, found);
+        for (const json& w : windowsOfClass(tree(), className))
+            if (w["visible"] == true) found.push_back(w);
         return found;
     }
+    // Whether any window shows the text.
     bool shows(const std::string& text) {
-        json t = tree();
-        return std::any_of(t.begin(), t.end(), [&](const json& w) { return showsText(w, text); });
+        auto all = allWindows(tree());
+        return std::any_of(all.begin(), all.end(), [&](const json& w) { return ::shows(w, text); });
     }
 
     // The asked character, from the hanzi display.
@@ -170,7 +149,7 @@ protected:
         writeWords(dir_.file("scores.dat"), words);
     }
 
-    TempProgramDirectory dir_;
+    ProgramDirectory dir_;
     std::unique_ptr<InteractiveRun> run_;
 };
 

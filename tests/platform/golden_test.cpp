@@ -1,22 +1,12 @@
-// Golden screenshots of composed screens. A missing golden image is created
-// (review and commit it); a mismatch leaves NAME_err.png beside the golden one.
+// Golden screenshots of composed screens (tests/support/golden_image.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/png_image.h"
 #include "tests/support/golden_image.h"
-#include "run_program.h"
-
-namespace {
-
-void expectMatchesGolden(const std::string& shot, const std::string& name) {
-    ::expectMatchesGolden(shot, PENV_GOLDEN_DIR, name);
-}
-
-}  // namespace
+#include "tests/support/program_run.h"
 
 TEST(Golden, MainWindowAndItsMenus) {
     std::string dir = scratchDirectory();
@@ -25,9 +15,9 @@ TEST(Golden, MainWindowAndItsMenus) {
                                "tapon Options\nshot " + dir + "options.png\n"
                                "tapon About\nshot " + dir + "about.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    expectMatchesGolden(dir + "main.png", "main_window");
-    expectMatchesGolden(dir + "exercises.png", "menu_exercises");
-    expectMatchesGolden(dir + "options.png", "menu_options");
-    expectMatchesGolden(dir + "about.png", "menu_about");
+    expectShotMatchesGolden(dir + "main.png", "main_window");
+    expectShotMatchesGolden(dir + "exercises.png", "menu_exercises");
+    expectShotMatchesGolden(dir + "options.png", "menu_options");
+    expectShotMatchesGolden(dir + "about.png", "menu_about");
     std::filesystem::remove_all(dir);
 }

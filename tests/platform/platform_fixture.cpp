@@ -11,32 +11,18 @@ std::intptr_t recordingProc(Window window, Msg msg, std::intptr_t a, std::intptr
 }
 
 void PlatformTest::SetUp() {
-    ASSERT_TRUE(startPlatform(headlessBackend(), Size{240, 320}, u"Test"));
+    HeadlessTest::SetUp();
     registerWindowClass(WindowClass{kRecordingClass, recordingProc, Cursor::Arrow, 0, true, 0xFFFFFF});
     messageLog().clear();
 }
 
 void PlatformTest::TearDown() {
-    stopPlatform();
+    HeadlessTest::TearDown();
     messageLog().clear();
-}
-
-void PlatformTest::pump() {
-    Message m;
-    for (int guard = 0; guard < 10000 && peekMessage(m); ++guard) {
-        translateMessage(m);
-        dispatchMessage(m);
-    }
 }
 
 Window PlatformTest::makeWindow(unsigned style, int x, int y, int width, int height, Window parent, std::intptr_t id) {
     return createWindow(kRecordingClass, u"", style | StyleVisible, x, y, width, height, parent, id);
-}
-
-void PlatformTest::tap(int x, int y) {
-    inputStylus(Msg::StylusDown, Point{x, y});
-    inputStylus(Msg::StylusUp, Point{x, y});
-    pump();
 }
 
 std::vector<Logged> PlatformTest::logged(Msg msg) const {

@@ -1,14 +1,10 @@
 #pragma once
-// A headless window system for one test, and a window class that records
+// The headless screen of the test host with a window class that records
 // every message it gets.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/input.h"
-#include "platform/window.h"
+#include "tests/support/headless_test.h"
 
 struct Logged {
     Window window;
@@ -17,17 +13,15 @@ struct Logged {
     std::intptr_t b;
 };
 
-class PlatformTest : public ::testing::Test {
+class PlatformTest : public HeadlessTest {
 protected:
+    PlatformTest() { useScriptBackend = true; }
     void SetUp() override;
     void TearDown() override;
 
-    // Delivers everything that is waiting, as a message loop would.
-    void pump();
     // A visible window of the recording class.
     Window makeWindow(unsigned style, int x, int y, int width, int height, Window parent = Window::None,
                       std::intptr_t id = 0);
-    void tap(int x, int y);
     // The recorded messages of one kind, in order.
     std::vector<Logged> logged(Msg msg) const;
     std::vector<Logged> loggedFor(Window w) const;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/png_image.h"
-#include "run_program.h"
+#include "tests/support/program_run.h"
 
 TEST(ScriptDriver, SucceedsWhenEveryCommandDoes) {
     ProgramRun run = runScript(
