@@ -203,11 +203,11 @@ protected:
         return rows;
     }
 
+    // Chooses the mode, replaces the box's text and presses "Search".
     void search(const std::string& text, const std::string& mode) {
-        const json box = addWordPart(tree(), "PenvTextField");
-        const json rect = box["rect"];
-        exec("tapon " + mode + "\ntap " + std::to_string(rect[0].get<int>() + 5) + " " +
-             std::to_string(rect[1].get<int>() + 5) + "\ntype " + text + "\ntapon Search");
+        const ScreenRect box = rectOf(addWordPart(tree(), "PenvTextField"));
+        exec("tapon " + mode + "\ntap " + std::to_string(box.x + 5) + " " + std::to_string(box.y + 5) +
+             "\nkey home\nkey shift+end\nkey delete\ntype " + text + "\ntapon Search");
     }
 
     ProgramDirectory dir_;
