@@ -28,7 +28,7 @@ SearchTable makeSearchTable(std::vector<SearchEntry> entries) {
 }
 
 SearchTable buildSearchTable() {
-    const std::int32_t count = std::clamp(clist::characterCount(), 0, clist::kMaxCharacters);
+    const std::int32_t count = std::clamp(clist::characterCount(), 0, clist::kDatabaseCharacters);
     std::vector<SearchEntry> entries(static_cast<std::size_t>(count));
     for (std::int32_t id = 1; id <= count; ++id) {
         const CharacterRecord* record = chars::readCharacter(id);
