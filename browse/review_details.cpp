@@ -8,6 +8,7 @@
 #include "data/radical_table.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr Color kLabelColour = 0x808080;
 std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
         case Msg::Paint: {
-            auto* details = reinterpret_cast<ReviewDetails*>(windowUserValue(window));
+            ReviewDetails* details = widgetOf<ReviewDetails>(window);
             PaintInfo paint = beginPaint(window);
             if (details && details->surface) blit(paint.surface, 0, 0, kWidth, kHeight, details->surface, 0, 0);
             endPaint(window);
@@ -127,12 +128,13 @@ void createReviewDetails(ReviewDetails& details, Window parent, int x, int y) {
     details.surface = createSurface(kWidth, kHeight);
     setBackgroundMode(details.surface, BackgroundMode::Transparent);
     details.window = createWindow(kDetailsClass, u"", StyleChild | StyleVisible, x, y, kWidth, kHeight, parent);
-    setWindowUserValue(details.window, reinterpret_cast<std::intptr_t>(&details));
+    attachWidget(details.window, details);
 }
 
 void destroyReviewDetails(ReviewDetails& details) {
     Window w = details.window;
     details.window = Window::None;
+    detachWidget<ReviewDetails>(w);
     destroyWindow(w);
     deleteSurface(details.surface);
     details.surface = nullptr;

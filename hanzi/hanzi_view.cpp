@@ -2,14 +2,13 @@
 
 #include "hanzi/stroke_animation.h"
 #include "hanzi/view_transforms.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
-HanziView* viewOf(Window window) { return reinterpret_cast<HanziView*>(windowUserValue(window)); }
-
 std::intptr_t viewProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    HanziView* view = viewOf(window);
-    if (!view || view->window != window) return defaultWindowProc(window, msg, a, b);
+    HanziView* view = widgetOf<HanziView>(window);
+    if (!view) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint: {
             PaintInfo paint = beginPaint(window);
@@ -72,13 +71,14 @@ void openHanziView(HanziView& view, ViewKind kind, const char* className, Window
     view.surface = createSurface(view.size, view.size);
     setBackgroundMode(view.surface, BackgroundMode::Transparent);
     view.window = createWindow(className, u"", StyleChild, x, y, view.size, view.size, parent);
-    setWindowUserValue(view.window, reinterpret_cast<std::intptr_t>(&view));
+    attachWidget(view.window, view);
 }
 
 void closeHanziView(HanziView& view) {
     stopAnimation(view);
     Window w = view.window;
     view.window = Window::None;
+    detachWidget<HanziView>(w);
     destroyWindow(w);
     deleteSurface(view.surface);
     view.surface = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/add_word.h"
 #include "browse/review_window.h"
 #include "exercises/kanji_grid.h"
 #include "exercises/kanji_meaning_mc.h"
@@ -19,7 +20,7 @@ const ExerciseEntry kExercises[kExerciseCount] = {
 };
 
 const BrowseEntries kBrowse = {
-    .openAddWord = nullptr,
+    .openAddWord = openAddWord,
     .openReview = ReviewWindow::openReview,
     .openWritingExercise = nullptr,
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,8 +16,8 @@
 #include "platform/png_image.h"
 #include "platform/program_files.h"
 #include "platform/unicode.h"
-#include "tests/support/program_run.h"
-#include "tests/support/temp_directory.h"
+#include "tests/support/program_directory.h"
+#include "tests/support/window_tree.h"
 
 namespace {
 
@@ -29,18 +28,6 @@ constexpr const char* kHeldCaption = "0x0000C0";    // pressed or held
 constexpr const char* kDisabledCaption = "0xE1E1E1";
 // The review view on the screen: the pop-up lies on the main window at (0, 26).
 constexpr int kViewLeft = 8, kViewTop = 26 + 8;
-
-void collect(const json& window, const std::string& className, std::vector<json>& out) {
-    if (window["class"] == className && window["visible"] == true) out.push_back(window);
-    for (const json& child : window["children"]) collect(child, className, out);
-}
-
-std::vector<std::string> textsOf(const json& window) {
-    std::vector<std::string> out;
-    if (window.is_object())
-        for (const json& t : window["texts"]) out.push_back(t["text"]);
-    return out;
-}
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -74,7 +61,7 @@ protected:
     // The build's program files with this Learning List; settings slot 27
     // (the first state of "Stroke Nums") when given.
     void start(const std::vector<const char*>& learningList, int strokeNumbers = settings::kNeverSet) {
-        for (const char* name : {"chars.dat", "rref.dat", "ag.dll", "picmain.dll"})
+        for (const char* name : {"chars.dat", "rref.dat"})
             std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir_.file(name));
         std::vector<std::int32_t> words{std::int32_t(learningList.size())};
         for (const char* hanzi : learningList) words.push_back(idOf(hanzi));
@@ -84,7 +71,7 @@ protected:
             slots[settings::kReviewStrokeNumbers] = strokeNumbers;
             writeWords(dir_.file("penv.opt"), slots);
         }
-        run_ = std::make_unique<InteractiveRun>("--dir " + dir_.path);
+        run_ = dir_.start();
     }
     void TearDown() override {
         if (run_) {
@@ -97,16 +84,10 @@ protected:
         return run_->exec(commands);
     }
     json tree() {
-        const std::string path = dir_.file("tree.json");
-        exec("tree " + path);
-        std::ifstream in(path);
-        return json::parse(in);
+        exec("tree " + dir_.file("tree.json"));
+        return dir_.tree("tree.json");
     }
-    std::vector<json> windows(const std::string& className) {
-        std::vector<json> found;
-        for (const json& top : tree()) collect(top, className, found);
-        return found;
-    }
+    std::vector<json> windows(const std::string& className) { return visibleWindowsOfClass(tree(), className); }
     json first(const std::string& className) {
         auto all = windows(className);
         return all.empty() ? json() : all[0];
@@ -136,7 +117,7 @@ protected:
     }
     std::vector<std::int32_t> settingsFile() { return readWords(dir_.file("penv.opt")); }
 
-    TempProgramDirectory dir_;
+    ProgramDirectory dir_;
     std::unique_ptr<InteractiveRun> run_;
 };
 

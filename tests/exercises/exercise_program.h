@@ -53,13 +53,7 @@ protected:
         exec("tree " + dir_.file("tree.json"));
         return dir_.tree("tree.json");
     }
-    // The visible windows of that class.
-    std::vector<json> windows(const std::string& className) {
-        std::vector<json> found;
-        for (const json& w : windowsOfClass(tree(), className))
-            if (w["visible"] == true) found.push_back(w);
-        return found;
-    }
+    std::vector<json> windows(const std::string& className) { return visibleWindowsOfClass(tree(), className); }
     // Whether any window shows the text.
     bool shows(const std::string& text) {
         auto all = allWindows(tree());

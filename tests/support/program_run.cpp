@@ -100,6 +100,7 @@ std::vector<std::string> InteractiveRun::exec(const std::string& commands) {
     for (;;) {
         std::string line = receiveLine();
         if (line.empty()) {
+            ended = true;
             ADD_FAILURE() << "the program ended during: " << commands;
             return lines;
         }

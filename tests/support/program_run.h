@@ -39,12 +39,14 @@ struct InteractiveRun {
 
     void send(const std::string& lines);
     std::string receiveLine();  // empty at the end of the output
-    // Runs script commands and returns the lines they printed, without line
-    // breaks. A command that fails ends the program: that fails the test.
+    // Runs script commands and returns the lines they printed, read up to an
+    // echoed end marker, without line breaks. A command that fails ends the
+    // program: that fails the test, sets `ended` and returns the lines so far.
     std::vector<std::string> exec(const std::string& commands);
     int finish();               // closes its input and returns the exit code
 
     int pid = -1;
     int input = -1;
     void* output = nullptr;  // FILE*
+    bool ended = false;      // the program ended during exec()
 };

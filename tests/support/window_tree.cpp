@@ -32,6 +32,13 @@ std::vector<nlohmann::json> windowsOfClass(const nlohmann::json& tree, const std
     return out;
 }
 
+std::vector<nlohmann::json> visibleWindowsOfClass(const nlohmann::json& tree, const std::string& className) {
+    std::vector<nlohmann::json> out;
+    for (const auto& w : windowsOfClass(tree, className))
+        if (w.value("visible", false)) out.push_back(w);
+    return out;
+}
+
 std::vector<std::string> textsOf(const nlohmann::json& window) {
     std::vector<std::string> out;
     if (window.contains("texts"))

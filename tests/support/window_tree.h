@@ -11,6 +11,8 @@ nlohmann::json readTree(const std::string& path);
 // before their children.
 std::vector<nlohmann::json> allWindows(const nlohmann::json& tree);
 std::vector<nlohmann::json> windowsOfClass(const nlohmann::json& tree, const std::string& className);
+// Those of them that are visible themselves.
+std::vector<nlohmann::json> visibleWindowsOfClass(const nlohmann::json& tree, const std::string& className);
 // The texts a window shows, in drawing order.
 std::vector<std::string> textsOf(const nlohmann::json& window);
 bool shows(const nlohmann::json& window, const std::string& text);
