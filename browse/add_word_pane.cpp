@@ -8,6 +8,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/exercise_bar.h"
 #include "widgets/round_panel.h"
+#include "widgets/widget_handle.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr Color kTextColour = 0x808080;
 constexpr Color kLabelShown = 0x000080;
 constexpr Color kLabelNone = 0xDCDCDC;
 
-RoundPanel* gPane = nullptr;
+Owned<RoundPanel> gPane;
 Surface* gBar = nullptr;
 std::int32_t gShownId = -1;
 CharacterRecord gShownRecord{};
@@ -65,16 +66,11 @@ void createAddWordPane(Window window, int x, int y, int width, int height) {
     gShownScores = ScoreRecord{};
     gBar = createExerciseBar(kBar);
     drawExerciseBar(gBar, kBar, false, gShownScores.slot);
-    gPane = new RoundPanel;
-    create(*gPane, window, x, y, width, height, nullptr, paintPane, ignoreTap);
+    gPane = createOwned<RoundPanel>(window, x, y, width, height, nullptr, paintPane, ignoreTap);
 }
 
 void destroyAddWordPane() {
-    if (gPane) {
-        destroy(*gPane);
-        delete gPane;
-        gPane = nullptr;
-    }
+    gPane.reset();
     deleteSurface(gBar);
     gBar = nullptr;
 }

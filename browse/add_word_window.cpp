@@ -21,6 +21,7 @@
 #include "widgets/option_controls.h"
 #include "widgets/pair_list.h"
 #include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
 
 namespace {
@@ -45,14 +46,14 @@ int gShownRows = 0;                  // rows the list holds
 int gChosenMode = ByMeaning;
 int gListMode = ByMeaning;
 
-PairList* gList = nullptr;
-FrameBox* gSearchFrame = nullptr;
-EditBox* gSearchText = nullptr;
-RadioButton* gModes[3] = {};
-SkinButton* gSearch = nullptr;
-SkinButton* gShowAll = nullptr;
-SkinButton* gAddWord = nullptr;
-SkinButton* gClose = nullptr;
+Owned<PairList> gList;
+Owned<FrameBox> gSearchFrame;
+Owned<EditBox> gSearchText;
+Owned<RadioButton> gModes[3];
+Owned<SkinButton> gSearch;
+Owned<SkinButton> gShowAll;
+Owned<SkinButton> gAddWord;
+Owned<SkinButton> gClose;
 
 void showEveryCharacter() {
     gResults.resize(gTable.entries.size());
@@ -173,24 +174,16 @@ void onAddWord() {
 
 // --- Window ----------------------------------------------------------------------
 
-template <typename Part>
-void destroyPart(Part*& part) {
-    if (!part) return;
-    destroy(*part);
-    delete part;
-    part = nullptr;
-}
-
 void destroyParts() {
     destroyAddWordPane();
-    destroyPart(gList);
-    destroyPart(gSearchText);
-    destroyPart(gSearch);
-    destroyPart(gSearchFrame);
-    for (RadioButton*& mode : gModes) destroyPart(mode);
-    destroyPart(gShowAll);
-    destroyPart(gAddWord);
-    destroyPart(gClose);
+    gList.reset();
+    gSearchText.reset();
+    gSearch.reset();
+    gSearchFrame.reset();
+    for (Owned<RadioButton>& mode : gModes) mode.reset();
+    gShowAll.reset();
+    gAddWord.reset();
+    gClose.reset();
 }
 
 void releaseSearchTable() {
@@ -222,8 +215,7 @@ std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
 }
 
 void createParts() {
-    gList = new PairList;
-    create(*gList, gWindow, 10, 94, 220, 63, onResultAction);
+    gList = createOwned<PairList>(gWindow, 10, 94, 220, 63, onResultAction);
     addColour(*gList, 0xA5A5A5);
     addColour(*gList, 0x000080);
     addColour(*gList, 0x0000DC);
@@ -231,34 +223,29 @@ void createParts() {
 
     createAddWordPane(gWindow, 10, 166, 135, 93);
 
-    gSearchFrame = new FrameBox;
-    create(*gSearchFrame, gWindow, 10, 10, 220, 75, nullptr);
+    gSearchFrame = createOwned<FrameBox>(gWindow, 10, 10, 220, 75, nullptr);
 
     const struct {
         const char16_t* caption;
         int x;
     } modes[3] = {{u"Meaning", 17}, {u"Pinyin", 85}, {u"Radical Num.", 140}};
     for (int mode = 0; mode < 3; ++mode) {
-        gModes[mode] = new RadioButton;
-        create(*gModes[mode], gWindow, nullptr, modes[mode].caption, modes[mode].x, 61, -1, mode == ByMeaning ? 1 : 0, 1,
-               onModeChosen, mode);
+        gModes[mode] = createOwned<RadioButton>(gWindow, nullptr, modes[mode].caption, modes[mode].x, 61, -1,
+                                                mode == ByMeaning ? 1 : 0, 1, onModeChosen, mode);
     }
 
-    gAddWord = new SkinButton;
-    create(*gAddWord, gWindow, 151, 197, u"Add Word", 11, nullptr, onAddWord,
-           u"Click to add the selected word to the Learning List", -1, 0);
+    gAddWord = createOwned<SkinButton>(gWindow, 151, 197, u"Add Word", 11, nullptr, onAddWord,
+                                       u"Click to add the selected word to the Learning List", -1, 0);
     setEnabled(*gAddWord, 0);
-    gClose = new SkinButton;
-    create(*gClose, gWindow, 151, 239, u"Close", 11, nullptr, closeAddWord, u"Click to exit the AddWord window", -1, 0);
-    gSearch = new SkinButton;
-    create(*gSearch, gWindow, 156, 23, u"Search", 11, nullptr, onSearch, u"Click to search for kanji", -1, 0);
+    gClose = createOwned<SkinButton>(gWindow, 151, 239, u"Close", 11, nullptr, closeAddWord,
+                                     u"Click to exit the AddWord window", -1, 0);
+    gSearch =
+        createOwned<SkinButton>(gWindow, 156, 23, u"Search", 11, nullptr, onSearch, u"Click to search for kanji", -1, 0);
     setEnabled(*gSearch, 0);
-    gShowAll = new SkinButton;
-    create(*gShowAll, gWindow, 151, 169, u"Show All", 11, nullptr, onShowAll,
-           u"Click to display all hanzi - ignoring the search string", -1, 0);
+    gShowAll = createOwned<SkinButton>(gWindow, 151, 169, u"Show All", 11, nullptr, onShowAll,
+                                       u"Click to display all hanzi - ignoring the search string", -1, 0);
 
-    gSearchText = new EditBox;
-    create(*gSearchText, gWindow, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchTextChanged);
+    gSearchText = createOwned<EditBox>(gWindow, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchTextChanged);
     setReadLimit(*gSearchText, kReadLimit);
     takeFocus(*gSearchText);
 }
