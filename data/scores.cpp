@@ -27,7 +27,7 @@ void loadScores() {
     // A file of another size is damaged: the records it holds are kept, the
     // ones it lacks are zero, and its first rewrite keeps a copy of it.
     std::memset(gTable, 0, sizeof gTable);
-    std::memcpy(gTable, bytes.data(), std::min(bytes.size(), sizeof gTable));
+    if (!bytes.empty()) std::memcpy(gTable, bytes.data(), std::min(bytes.size(), sizeof gTable));
     gFile.readAsDamaged = bytes.size() != sizeof gTable;
 }
 

@@ -24,7 +24,7 @@ bool readSettingsFile() {
     if (!readWholeFile(programFile("penv.opt"), bytes)) return false;
     setDefaults();
     const std::size_t whole = bytes.size() / 4 * 4;
-    std::memcpy(gSlots, bytes.data(), std::min(whole, sizeof gSlots));
+    if (whole > 0) std::memcpy(gSlots, bytes.data(), std::min(whole, sizeof gSlots));
     gFile.readAsDamaged = bytes.size() != sizeof gSlots;
     return true;
 }
