@@ -16,40 +16,21 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "shell/program.h"
+#include "tests/support/bench_program.h"
 
 namespace {
-
-// A private copy of the program directory (start-up writes the settings file).
-const std::string& programCopy() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/penv-bench-XXXXXX";
-        std::string d = mkdtemp(pattern) ? pattern : "/tmp/penv-bench";
-        std::error_code ignored;
-        std::filesystem::copy(PENV_APP_DIR, d, std::filesystem::copy_options::recursive, ignored);
-        return d + "/";
-    }();
-    return dir;
-}
 
 ProgramOptions headlessOptions() {
     ProgramOptions options;
     options.backend = headlessBackend();
-    options.programDirectory = programCopy();
+    options.programDirectory = benchProgramCopy();
     return options;
-}
-
-void drain() {
-    Message m;
-    while (peekMessage(m)) {
-        translateMessage(m);
-        dispatchMessage(m);
-    }
 }
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         Window main = startPenvesta(headlessOptions());
-        drain();
+        drainMessages();
         benchmark::DoNotOptimize(composeScreen());
         if (main != Window::None) stopPenvesta();
     }
@@ -58,7 +39,7 @@ BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenCompose(benchmark::State& state) {
     Window main = startPenvesta(headlessOptions());
-    drain();
+    drainMessages();
     for (auto _ : state) {
         // Any change of a window's surface makes the whole screen be composed again.
         setPixel(windowSurface(main), 0, 0, 0xFFFFFF);
@@ -70,14 +51,14 @@ BENCHMARK(BM_FullScreenCompose)->Unit(benchmark::kMicrosecond);
 
 void moveStylus(int i) {
     inputStylus(Msg::StylusMove, Point{20 + i % 200, 60 + i % 200});
-    drain();
+    drainMessages();
 }
 
 void BM_StylusMove(benchmark::State& state) {
     Window main = startPenvesta(headlessOptions());
-    drain();
+    drainMessages();
     inputStylus(Msg::StylusDown, Point{20, 60});
-    drain();
+    drainMessages();
     int i = 0;
     for (auto _ : state) moveStylus(i++);
     stopPenvesta();
@@ -88,9 +69,9 @@ BENCHMARK(BM_StylusMove);
 int countStylusMoves(int moves) {
     Window main = startPenvesta(headlessOptions());
     if (main == Window::None) return 1;
-    drain();
+    drainMessages();
     inputStylus(Msg::StylusDown, Point{20, 60});
-    drain();
+    drainMessages();
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < moves; ++i) moveStylus(i);

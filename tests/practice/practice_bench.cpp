@@ -20,31 +20,12 @@
 #include "platform/input.h"
 #include "practice/writing_exercise.h"
 #include "shell/program.h"
+#include "tests/support/bench_program.h"
 #include "tests/support/learner_pen.h"
 #include "widgets/skin_button.h"
 #include "widgets/widget_handle.h"
 
 namespace {
-
-// A private copy of the program directory (start-up writes the settings file).
-const std::string& programCopy() {
-    static const std::string dir = [] {
-        char pattern[] = "/tmp/penv-bench-XXXXXX";
-        std::string d = mkdtemp(pattern) ? pattern : "/tmp/penv-bench";
-        std::error_code ignored;
-        std::filesystem::copy(PENV_APP_DIR, d, std::filesystem::copy_options::recursive, ignored);
-        return d + "/";
-    }();
-    return dir;
-}
-
-void drain() {
-    Message m;
-    while (peekMessage(m)) {
-        translateMessage(m);
-        dispatchMessage(m);
-    }
-}
 
 void tapButton(const char16_t* caption) {
     for (Window child : childWindows(writingExercise().window)) {
@@ -52,9 +33,9 @@ void tapButton(const char16_t* caption) {
         if (windowClassName(child) != "ButtonClassWndClass" || !button || button->caption != caption) continue;
         Rect r = windowRect(child);
         inputStylus(Msg::StylusDown, Point{r.left + 5, r.top + 5});
-        drain();
+        drainMessages();
         inputStylus(Msg::StylusUp, Point{r.left + 5, r.top + 5});
-        drain();
+        drainMessages();
     }
 }
 
@@ -62,11 +43,11 @@ void tapButton(const char16_t* caption) {
 bool startPracticing() {
     ProgramOptions options;
     options.backend = headlessBackend();
-    options.programDirectory = programCopy();
+    options.programDirectory = benchProgramCopy();
     if (startPenvesta(options) == Window::None) return false;
-    drain();
+    drainMessages();
     openWritingExercise();
-    drain();
+    drainMessages();
     tapButton(u" Practice");
     composeScreen();
     return writingExercise().practice && writingExercise().practice->practiceMode == 1;
@@ -94,7 +75,7 @@ struct Learner {
         const StrokeBuffer& buffer = writingExercise().practiceView->buffer;
         if (stroke >= 0) {
             inputStylus(Msg::StylusUp, screen(strokeLine(buffer, stroke).back()));
-            drain();
+            drainMessages();
         }
         if (++stroke >= buffer.strokeCount) {
             WritingExerciseView w = writingExercise();
@@ -104,7 +85,7 @@ struct Learner {
         }
         std::vector<Point> line = strokeLine(writingExercise().practiceView->buffer, stroke);
         inputStylus(Msg::StylusDown, screen(line.front()));
-        drain();
+        drainMessages();
         moves = penAlong(line, 1.0);
         m = 0;
     }
@@ -112,7 +93,7 @@ struct Learner {
 
 void move(Point q) {
     inputStylus(Msg::StylusMove, q);
-    drain();
+    drainMessages();
     benchmark::DoNotOptimize(composeScreen());
 }
 
