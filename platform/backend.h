@@ -55,8 +55,26 @@ void spawnDocumentViewer(const std::string& path);
 // Sends Paint to every visible window that needs painting, front windows first.
 void paintPendingWindows();
 
-// Composes the screen now (if anything changed) and returns it.
+// Composes the screen now (if anything changed) and returns it: the screen's
+// size times the display's scale each way.
 const std::uint32_t* composeScreen();
+
+// The display's scale: device pixels per logical pixel, across and down (1
+// until a backend sets another). Changing it makes every surface anew at the
+// new scale (what a surface showed is resampled until it is drawn again) and
+// repaints every window; windows, rectangles, input and the program's own
+// arithmetic stay in logical pixels.
+constexpr int kLargestScale = 8;
+void setDisplayScale(int scale);
+int displayScale();
+// Keeps every surface drawn at `scale` as well as at the display's scale,
+// for pictures of the screen at that scale (composeScreenAt). Call it before
+// the windows are made: a surface made earlier shows its old content
+// resampled until it is drawn again.
+void addShotScale(int scale);
+// The whole screen composed at `scale` (screenSize() times the scale each
+// way), or null when the surfaces are not drawn at that scale.
+const std::uint32_t* composeScreenAt(int scale);
 
 // The virtual clock, driven by the headless backend.
 namespace virtual_clock {

@@ -80,6 +80,10 @@ Color getPixel(const Surface* surface, int x, int y);  // 0 outside the surface
 void setPixel(Surface* surface, int x, int y, Color color);
 // A copy of all pixels, row-major.
 std::vector<std::uint32_t> surfacePixels(const Surface* surface);
+// How many device pixels the display shows per logical pixel, across and
+// down (1 on the headless backend). Everything above is in logical pixels;
+// the painter draws each operation at this resolution (see the pixel rules).
+int surfaceScale(const Surface* surface);
 
 // --- Drawing state ----------------------------------------------------------
 // Each select/set returns what was selected before.

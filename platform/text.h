@@ -59,11 +59,17 @@ struct PixelTarget {
     int height = 0;
     int stride = 0;            // in pixels
     Rect clip;                 // nothing outside it is touched
+    // Pixels of the buffer per layout pixel, across and down. The text is
+    // laid out as at scale 1 (same cell, same advances) and each glyph is
+    // rendered at `scale` times the character height.
+    int scale = 1;
 };
 
 // Draws one line with the top of its cell at (x, y), blending antialiased
 // coverage onto what is there (a transparent background). Returns the pixel
-// bounds of the cell (x, y, x + extent.cx, y + extent.cy), unclipped.
+// bounds of the cell (x, y, x + extent.cx, y + extent.cy), unclipped. The
+// position, the cell and the result are in layout pixels; the buffer and
+// its clip are in the target's own pixels.
 Rect drawText(const PixelTarget& target, const Font* font, int x, int y,
               std::u16string_view text, Color color);
 

@@ -203,7 +203,8 @@ void presentIfChanged() {
     if (!backend || !backend->present) return;
     if (window_system::composeIfChanged()) {
         Size s = screenSize();
-        backend->present(composeScreen(), s.cx, s.cy);
+        const int k = displayScale();
+        backend->present(composeScreen(), s.cx * k, s.cy * k);
     }
 }
 

@@ -1,5 +1,6 @@
 // Starting the platform, the device screen's size and composing the screen
 // from the windows' surfaces.
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -13,18 +14,33 @@ void resetWindowSystem();
 void resetMessageLoop();
 }  // namespace window_system
 
+using surface_detail::scaledRect;
+
 namespace {
 
 const Backend* gBackend = nullptr;
 Size gScreen{240, 320};
-std::vector<std::uint32_t> gFrame;
 std::atomic<bool> gScreenDirty{true};
 // The part of the screen painted since the last composing (user-interface
 // thread only).
 Rect gDamage{};
 constexpr Color kDesktop = 0xFFFFFF;
 
-void composeWindow(const WindowData* d, const Region& clip) {
+// The composed screen at one scale, in device pixels.
+struct Frame {
+    int scale = 1;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The plane of the surface with the frame's scale, or null (a surface made
+// while the scales were changing).
+const Plane* planeFor(const Surface* s, int scale) {
+    for (const Plane& p : s->planes)
+        if (p.scale == scale) return &p;
+    return nullptr;
+}
+
+void composeWindow(Frame& frame, const WindowData* d, const Region& clip) {
     if (!d->visible || d->destroying) return;
     Rect r = window_system::screenRect(d);
     Region area = regionIntersectRect(clip, r);
@@ -33,18 +49,40 @@ void composeWindow(const WindowData* d, const Region& clip) {
     {
         std::lock_guard lock(d->surface->mutex);
         const Surface* s = d->surface;
-        for (const Rect& piece : area.rects) {
-            // The surface has the window's size, so the piece lies inside it.
-            Rect p = rectIntersection(piece, rectFromSize(r.left, r.top, s->width, s->height));
-            for (int y = p.top; y < p.bottom; ++y) {
-                const std::uint32_t* src = s->pixels.data() + std::size_t(y - r.top) * s->width + (p.left - r.left);
-                std::memcpy(gFrame.data() + std::size_t(y) * gScreen.cx + p.left, src,
-                            sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
+        const int k = frame.scale;
+        const int frameWidth = gScreen.cx * k;
+        if (const Plane* plane = planeFor(s, k)) {
+            for (const Rect& piece : area.rects) {
+                // The surface has the window's size, so the piece lies inside it.
+                Rect p = scaledRect(rectIntersection(piece, rectFromSize(r.left, r.top, s->width, s->height)), k);
+                for (int y = p.top; y < p.bottom; ++y) {
+                    const std::uint32_t* src =
+                        plane->pixels.data() + std::size_t(y - r.top * k) * plane->width + (p.left - r.left * k);
+                    std::memcpy(frame.pixels.data() + std::size_t(y) * frameWidth + p.left, src,
+                                sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
+                }
             }
         }
     }
     for (auto it = d->children.rbegin(); it != d->children.rend(); ++it)
-        if (const WindowData* c = window_system::find(*it)) composeWindow(c, area);
+        if (const WindowData* c = window_system::find(*it)) composeWindow(frame, c, area);
+}
+
+Frame gFrame;       // the display's scale, kept up to date
+Frame gShotFrame;   // another scale, composed whole on request
+
+// Composes the screen's `area` (logical) into the frame.
+void composeArea(Frame& frame, const Rect& area) {
+    const int k = frame.scale;
+    const Rect device = scaledRect(area, k);
+    const int frameWidth = gScreen.cx * k;
+    frame.pixels.resize(std::size_t(frameWidth) * gScreen.cy * k, kDesktop);
+    for (int y = device.top; y < device.bottom; ++y)
+        std::fill_n(frame.pixels.begin() + std::ptrdiff_t(y) * frameWidth + device.left, rectWidth(device), kDesktop);
+    Region screen = regionFromRect(area);
+    const std::vector<Window>& tops = window_system::topLevels();
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (const WindowData* d = window_system::find(*it)) composeWindow(frame, d, screen);
 }
 
 }  // namespace
@@ -60,7 +98,8 @@ bool startPlatform(const Backend* backend, Size screen, std::u16string_view desk
     window_system::gUiThread = std::this_thread::get_id();
     gBackend = backend;
     gScreen = Size{std::max(screen.cx, 1), std::max(screen.cy, 1)};
-    gFrame.assign(std::size_t(gScreen.cx) * gScreen.cy, kDesktop);
+    gFrame.scale = planeScales().front();
+    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
     gScreenDirty = true;
     gDamage = Rect{};
     clock_detail::setVirtual(backend && backend->virtualClock);
@@ -91,7 +130,50 @@ int verticalScrollBarWidth() { return 13; }
 
 const std::uint32_t* composeScreen() {
     window_system::composeIfChanged();
-    return gFrame.data();
+    return gFrame.pixels.data();
+}
+
+int displayScale() { return gFrame.scale; }
+
+namespace {
+
+// Every window paints again, at the surfaces' new resolution.
+void invalidateTree(Window w) {
+    invalidateWindow(w);
+    for (Window c : childWindows(w)) invalidateTree(c);
+}
+
+void useScales(const std::vector<int>& scales) {
+    setPlaneScales(scales);
+    gFrame.scale = planeScales().front();
+    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
+    gShotFrame = Frame{};
+    gScreenDirty = true;
+    for (Window w : topLevelWindows()) invalidateTree(w);
+}
+
+}  // namespace
+
+void setDisplayScale(int scale) {
+    std::vector<int> scales = planeScales();
+    scales.front() = std::clamp(scale, 1, kLargestScale);
+    useScales(scales);
+}
+
+void addShotScale(int scale) {
+    std::vector<int> scales = planeScales();
+    scales.push_back(std::clamp(scale, 1, kLargestScale));
+    useScales(scales);
+}
+
+const std::uint32_t* composeScreenAt(int scale) {
+    if (scale == gFrame.scale) return composeScreen();
+    std::vector<int> scales = planeScales();
+    if (std::find(scales.begin(), scales.end(), scale) == scales.end()) return nullptr;
+    window_system::applyPendingInvalidations();
+    gShotFrame.scale = scale;
+    composeArea(gShotFrame, Rect{0, 0, gScreen.cx, gScreen.cy});
+    return gShotFrame.pixels.data();
 }
 
 bool window_system::composeIfChanged() {
@@ -103,12 +185,6 @@ bool window_system::composeIfChanged() {
     gDamage = Rect{};
     if (!surfaces && !layout && rectIsEmpty(damage)) return false;
     // Only paints changed the screen: compose just the part they covered.
-    Rect area = surfaces || layout ? whole : damage;
-    for (int y = area.top; y < area.bottom; ++y)
-        std::fill_n(gFrame.begin() + std::ptrdiff_t(y) * gScreen.cx + area.left, rectWidth(area), kDesktop);
-    Region screen = regionFromRect(area);
-    const std::vector<Window>& tops = window_system::topLevels();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (const WindowData* d = window_system::find(*it)) composeWindow(d, screen);
+    composeArea(gFrame, surfaces || layout ? whole : damage);
     return true;
 }

@@ -1,4 +1,5 @@
-// Lines, rectangles, rounded rectangles and ellipses.
+// Lines, rectangles, rounded rectangles and ellipses, on every plane of a
+// surface.
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -11,13 +12,13 @@ using namespace surface_detail;
 namespace {
 
 // A 1-pixel line from a to b without the end point (Bresenham).
-void thinLine(Surface* s, Point a, Point b, Color color) {
+void thinLine(Surface* s, Plane& plane, Point a, Point b, Color color) {
     int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
     int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
     int x = a.x, y = a.y;
     while (x != b.x || y != b.y) {
-        paintSpan(s, y, x, x + 1, color);
+        paintDeviceSpan(s, plane, y, x, x + 1, color);
         int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -33,7 +34,7 @@ void thinLine(Surface* s, Point a, Point b, Color color) {
 // A wide line: every pixel whose centre is within width / 2 of the segment.
 // Odd widths centre the path on the pixel centres, even widths on the pixel
 // corners, so that the painted band is exactly `width` pixels across.
-void wideLine(Surface* s, Point a, Point b, int width, Color color) {
+void wideLine(Surface* s, Plane& plane, Point a, Point b, int width, Color color) {
     double offset = (width % 2) ? 0.5 : 0.0;
     double ax = a.x + offset, ay = a.y + offset, bx = b.x + offset, by = b.y + offset;
     double r = width / 2.0, r2 = r * r + 1e-9;
@@ -55,7 +56,7 @@ void wideLine(Surface* s, Point a, Point b, int width, Color color) {
                 runStart = x;
                 inRun = true;
             } else if (!inside && inRun) {
-                paintSpan(s, y, runStart, x, color);
+                paintDeviceSpan(s, plane, y, runStart, x, color);
                 inRun = false;
             }
         }
@@ -87,7 +88,7 @@ RoundBox makeBox(int left, int top, int right, int bottom, double cornerW, doubl
 // colour for pixels where `isOutline` holds and the brush elsewhere. Runs of
 // one colour are painted together.
 template <typename Inside, typename Outline>
-void paintShape(Surface* s, const Rect& bounds, Inside inside, Outline isOutline, const Pen& pen,
+void paintShape(Surface* s, Plane& plane, const Rect& bounds, Inside inside, Outline isOutline, const Pen& pen,
                 const Brush& brush) {
     bool fill = brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
     constexpr std::int64_t kNothing = -1;
@@ -100,34 +101,27 @@ void paintShape(Surface* s, const Rect& bounds, Inside inside, Outline isOutline
                 if (pen.visible && isOutline(x, y)) {
                     c = pen.color;
                 } else if (fill) {
-                    c = brush.color;
-                    if (brush.kind == BrushKind::Pattern) {
-                        const Surface* p = brush.pattern;
-                        int px = ((x % p->width) + p->width) % p->width;
-                        int py = ((y % p->height) + p->height) % p->height;
-                        c = p->pixels[std::size_t(py) * p->width + px];
-                    }
+                    c = brushColorAt(brush, 1, x, y);
                 }
             }
             if (c == runColor) continue;
-            if (runColor != kNothing) paintSpan(s, y, runStart, x, Color(runColor));
+            if (runColor != kNothing) paintDeviceSpan(s, plane, y, runStart, x, Color(runColor));
             runColor = c;
             runStart = x;
         }
     }
-    if (fill) forgetRunsUnder(s, clipToBounds(s, bounds));
 }
 
-// Outlines and fills a rounded box with the surface's pen and brush.
-void drawRoundBox(Surface* s, int left, int top, int right, int bottom, double cornerW, double cornerH) {
-    if (right < left) std::swap(left, right);
-    if (bottom < top) std::swap(top, bottom);
+// Outlines and fills a rounded box with the surface's pen and brush, one
+// logical pixel per device pixel.
+void drawRoundBoxAtScaleOne(Surface* s, Plane& plane, int left, int top, int right, int bottom, double cornerW,
+                            double cornerH) {
     const Pen& pen = s->pen;
     if (!pen.visible) {
         // The null pen leaves a shape one pixel smaller.
         RoundBox box = makeBox(left, top, right - 1, bottom - 1, cornerW, cornerH);
         paintShape(
-            s, Rect{left, top, right - 1, bottom - 1}, [&](int x, int y) { return box.contains(x, y); },
+            s, plane, Rect{left, top, right - 1, bottom - 1}, [&](int x, int y) { return box.contains(x, y); },
             [](int, int) { return false; }, pen, s->brush);
     } else if (pen.width <= 1) {
         RoundBox box = makeBox(left, top, right, bottom, cornerW, cornerH);
@@ -136,7 +130,7 @@ void drawRoundBox(Surface* s, int left, int top, int right, int bottom, double c
             return !box.contains(x - 1, y) || !box.contains(x + 1, y) || !box.contains(x, y - 1) ||
                    !box.contains(x, y + 1);
         };
-        paintShape(s, Rect{left, top, right, bottom}, inside, ring, pen, s->brush);
+        paintShape(s, plane, Rect{left, top, right, bottom}, inside, ring, pen, s->brush);
     } else {
         // A wide pen is centred on the 1-pixel outline.
         int outside = (pen.width - 1) / 2, inward = pen.width - outside;
@@ -146,9 +140,199 @@ void drawRoundBox(Surface* s, int left, int top, int right, int bottom, double c
                                  std::max(top + inward, bottom - inward), std::max(0.0, cornerW - 2 * inward),
                                  std::max(0.0, cornerH - 2 * inward));
         paintShape(
-            s, Rect{left - outside, top - outside, right + outside, bottom + outside},
+            s, plane, Rect{left - outside, top - outside, right + outside, bottom + outside},
             [&](int x, int y) { return outer.contains(x, y); },
             [&](int x, int y) { return !inner.contains(x, y); }, pen, s->brush);
+    }
+}
+
+// --- Larger scales --------------------------------------------------------
+// On a plane of scale k every shape is the same logical shape drawn at the
+// plane's resolution: straight edges land on block boundaries (a horizontal
+// or vertical line, a rectangle, a fill cover exactly the k x k blocks of
+// the pixels they cover at scale 1), while slanted and curved edges follow
+// the true outline instead of a staircase of blocks.
+
+// A device row's candidate range for `lo <= (px - ox) * cx + c0 < hi` as px
+// varies, narrowed into [from, to]; false when no px qualifies.
+bool narrow(double ox, double cx, double c0, double lo, double hi, double& from, double& to) {
+    if (std::abs(cx) < 1e-12) return c0 >= lo - 1e-9 && c0 < hi + 1e-9;
+    double a = (lo - c0) / cx + ox, b = (hi - c0) / cx + ox;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+    return from <= to;
+}
+
+// Paints, row by row, the device pixels whose centres pass `inside`, testing
+// only the pixels in the range `candidates` gives for the row (one pixel of
+// margin on each side).
+template <typename Candidates, typename Inside>
+void paintRows(Surface* s, Plane& plane, double top, double bottom, Candidates candidates, Inside inside,
+               Color color) {
+    int firstRow = std::max(0, int(std::floor(top)) - 1), lastRow = std::min(plane.height - 1, int(std::ceil(bottom)));
+    for (int y = firstRow; y <= lastRow; ++y) {
+        double py = y + 0.5, from = -1e18, to = 1e18;
+        if (!candidates(py, from, to)) continue;
+        int x0 = std::max(0, int(std::floor(from)) - 1), x1 = std::min(plane.width - 1, int(std::ceil(to)) + 1);
+        int runStart = -1;
+        for (int x = x0; x <= x1 + 1; ++x) {
+            bool in = x <= x1 && inside(x + 0.5, py);
+            if (in && runStart < 0) runStart = x;
+            if (!in && runStart >= 0) {
+                paintDeviceSpan(s, plane, y, runStart, x, color);
+                runStart = -1;
+            }
+        }
+    }
+}
+
+// A 1-pixel line at scale k: a band k device pixels wide centred on the
+// segment between the centres of the first and the last block, starting at
+// the first block's outer edge and stopping where the last block begins, so
+// that the end point stays unpainted as at scale 1 and the next segment of a
+// polyline starts exactly there.
+void thinLineScaled(Surface* s, Plane& plane, Point a, Point b, Color color) {
+    const double k = plane.scale, half = k / 2;
+    double ax = (a.x + 0.5) * k, ay = (a.y + 0.5) * k, bx = (b.x + 0.5) * k, by = (b.y + 0.5) * k;
+    double len = std::hypot(bx - ax, by - ay);
+    if (len == 0) return;
+    double ux = (bx - ax) / len, uy = (by - ay) / len;
+    // Along the segment: t in [-half, len - half); across: |d| < half.
+    auto candidates = [&](double py, double& from, double& to) {
+        return narrow(ax, ux, (py - ay) * uy, -half, len - half, from, to) &&
+               narrow(ax, -uy, (py - ay) * ux, -half, half, from, to);
+    };
+    auto inside = [&](double px, double py) {
+        double t = (px - ax) * ux + (py - ay) * uy, d = (py - ay) * ux - (px - ax) * uy;
+        return t >= -half - 1e-9 && t < len - half - 1e-9 && std::abs(d) < half - 1e-9;
+    };
+    paintRows(s, plane, std::min(ay, by) - k, std::max(ay, by) + k, candidates, inside, color);
+}
+
+// A wide line at scale k: the scale-1 rule (every pixel whose centre lies
+// within width / 2 of the segment) with the segment and the width scaled.
+void wideLineScaled(Surface* s, Plane& plane, Point a, Point b, int width, Color color) {
+    const double k = plane.scale;
+    double offset = (width % 2) ? 0.5 : 0.0;
+    double ax = (a.x + offset) * k, ay = (a.y + offset) * k, bx = (b.x + offset) * k, by = (b.y + offset) * k;
+    double r = width * k / 2.0, r2 = r * r + 1e-9;
+    double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy, len = std::sqrt(len2);
+    auto disc = [&](double cx, double cy, double py, double& from, double& to) {
+        double dy = py - cy;
+        if (dy * dy > r2) return false;
+        double dx = std::sqrt(r2 - dy * dy);
+        from = std::min(from, cx - dx);
+        to = std::max(to, cx + dx);
+        return true;
+    };
+    auto candidates = [&](double py, double& from, double& to) {
+        double lo = 1e18, hi = -1e18;
+        bool any = disc(ax, ay, py, lo, hi);
+        any = disc(bx, by, py, lo, hi) || any;
+        if (len > 0) {
+            double ux = vx / len, uy = vy / len, bandFrom = -1e18, bandTo = 1e18;
+            if (narrow(ax, ux, (py - ay) * uy, 0, len, bandFrom, bandTo) &&
+                narrow(ax, -uy, (py - ay) * ux, -r, r, bandFrom, bandTo)) {
+                lo = std::min(lo, bandFrom);
+                hi = std::max(hi, bandTo);
+                any = true;
+            }
+        }
+        from = lo;
+        to = hi;
+        return any;
+    };
+    auto inside = [&](double px, double py) {
+        double qx = px - ax, qy = py - ay;
+        double t = len2 > 0 ? std::clamp((qx * vx + qy * vy) / len2, 0.0, 1.0) : 0.0;
+        qx -= t * vx;
+        qy -= t * vy;
+        return qx * qx + qy * qy <= r2;
+    };
+    paintRows(s, plane, std::min(ay, by) - r, std::max(ay, by) + r, candidates, inside, color);
+}
+
+// The device pixels of a row whose centres lie in a rounded box: [x0, x1).
+bool boxRow(const RoundBox& box, double py, int& x0, int& x1) {
+    if (py < box.top || py > box.bottom) return false;
+    double lo = box.left, hi = box.right;
+    if (box.rx > 0 && box.ry > 0) {
+        double cy = py < box.top + box.ry ? box.top + box.ry : (py > box.bottom - box.ry ? box.bottom - box.ry : py);
+        double ny = (py - cy) / box.ry, q = 1.0 + 1e-9 - ny * ny;
+        if (q < 0) return false;
+        double dx = box.rx * std::sqrt(q);
+        lo = std::max(lo, box.left + box.rx - dx);
+        hi = std::min(hi, box.right - box.rx + dx);
+    }
+    x0 = int(std::ceil(lo - 0.5));
+    x1 = int(std::floor(hi - 0.5)) + 1;
+    return x0 < x1;
+}
+
+// A rounded box at scale k: the scale-1 geometry (outline of the pen's width
+// centred on the box's outermost ring, the null pen's one pixel smaller box)
+// with every coordinate scaled; a 1-pixel outline is k device pixels thick.
+void drawRoundBoxScaled(Surface* s, Plane& plane, int left, int top, int right, int bottom, double cornerW,
+                        double cornerH) {
+    const int k = plane.scale;
+    const Pen& pen = s->pen;
+    const Brush& brush = s->brush;
+    bool fill = brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
+    RoundBox outer, inner;
+    bool outline = pen.visible;
+    if (!outline) {
+        outer = makeBox(left * k, top * k, (right - 1) * k, (bottom - 1) * k, cornerW * k, cornerH * k);
+    } else {
+        int width = std::max(1, pen.width);
+        int outside = (width - 1) / 2, inward = width - outside;
+        outer = makeBox((left - outside) * k, (top - outside) * k, (right + outside) * k, (bottom + outside) * k,
+                        cornerW > 0 ? (cornerW + 2 * outside) * k : 0, cornerH > 0 ? (cornerH + 2 * outside) * k : 0);
+        inner = makeBox((left + inward) * k, (top + inward) * k, std::max(left + inward, right - inward) * k,
+                        std::max(top + inward, bottom - inward) * k, std::max(0.0, cornerW - 2 * inward) * k,
+                        std::max(0.0, cornerH - 2 * inward) * k);
+    }
+    int firstRow = std::max(0, int(std::floor(outer.top))), lastRow = std::min(plane.height, int(std::ceil(outer.bottom)) + 1);
+    for (int y = firstRow; y < lastRow; ++y) {
+        double py = y + 0.5;
+        int ox0, ox1;
+        if (!boxRow(outer, py, ox0, ox1)) continue;
+        int ix0 = ox1, ix1 = ox1;  // the part the brush fills
+        if (!outline) {
+            ix0 = ox0;
+        } else if (!boxRow(inner, py, ix0, ix1) || inner.right <= inner.left || inner.bottom <= inner.top) {
+            ix0 = ix1 = ox1;
+        }
+        ix0 = std::clamp(ix0, ox0, ox1);
+        ix1 = std::clamp(ix1, ix0, ox1);
+        if (outline) {
+            paintDeviceSpan(s, plane, y, ox0, ix0, pen.color);
+            paintDeviceSpan(s, plane, y, ix1, ox1, pen.color);
+        }
+        if (!fill || ix0 >= ix1) continue;
+        if (brush.kind == BrushKind::Solid) {
+            paintDeviceSpan(s, plane, y, ix0, ix1, brush.color & 0xFFFFFF);
+        } else {
+            for (int x = ix0; x < ix1; ++x) paintDeviceSpan(s, plane, y, x, x + 1, brushColorAt(brush, k, x, y));
+        }
+    }
+}
+
+// Outlines and fills a rounded box with the surface's pen and brush on
+// every plane.
+void drawRoundBox(Surface* s, int left, int top, int right, int bottom, double cornerW, double cornerH) {
+    if (right < left) std::swap(left, right);
+    if (bottom < top) std::swap(top, bottom);
+    for (Plane& plane : s->planes) {
+        if (plane.scale == 1) drawRoundBoxAtScaleOne(s, plane, left, top, right, bottom, cornerW, cornerH);
+        else drawRoundBoxScaled(s, plane, left, top, right, bottom, cornerW, cornerH);
+    }
+    bool fill = s->brush.kind != BrushKind::Hollow && (s->brush.kind != BrushKind::Pattern || s->brush.pattern);
+    if (fill) {
+        // The area the fill may have covered, as the scale-1 drawing gives it.
+        int grow = s->pen.visible ? (std::max(1, s->pen.width) - 1) / 2 : 0;
+        int shrink = s->pen.visible ? 0 : 1;
+        forgetRunsUnder(s, clipToBounds(s, Rect{left - grow, top - grow, right + grow - shrink, bottom + grow - shrink}));
     }
     markChanged(s);
 }
@@ -166,8 +350,15 @@ void lineTo(Surface* s, int x, int y) {
     Point to{x, y};
     s->position = to;
     if (!s->pen.visible) return;
-    if (s->pen.width <= 1) thinLine(s, from, to, s->pen.color);
-    else wideLine(s, from, to, s->pen.width, s->pen.color);
+    for (Plane& plane : s->planes) {
+        if (s->pen.width <= 1) {
+            if (plane.scale == 1) thinLine(s, plane, from, to, s->pen.color);
+            else thinLineScaled(s, plane, from, to, s->pen.color);
+        } else {
+            if (plane.scale == 1) wideLine(s, plane, from, to, s->pen.width, s->pen.color);
+            else wideLineScaled(s, plane, from, to, s->pen.width, s->pen.color);
+        }
+    }
     markChanged(s);
 }
 

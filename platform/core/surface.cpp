@@ -1,50 +1,151 @@
-// Surfaces, drawing state, fills and block copies.
+// Surfaces, their planes, drawing state, fills and block copies.
 #include <algorithm>
-#include <utility>
+#include <cmath>
 #include <cstring>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/core/surface_internal.h"
 
 std::atomic<bool> gWindowSurfacesChanged{false};
 
+namespace {
+
+// Every surface that exists, so that a change of scales reaches them all.
+struct SurfaceRegistry {
+    std::mutex mutex;
+    std::unordered_set<Surface*> surfaces;
+    std::vector<int> scales{1};
+};
+
+SurfaceRegistry& registry() {
+    static auto* r = new SurfaceRegistry;  // outlives every thread that draws
+    return *r;
+}
+
+// The bitmap's colour at a continuous position (pixel centres at x + 0.5),
+// blended from the four nearest pixels that lie inside `within`: a copy of
+// one frame of a strip never takes colour from the next frame.
+Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& within) {
+    double fx = std::clamp(u - 0.5, double(within.left), double(within.right - 1));
+    double fy = std::clamp(v - 0.5, double(within.top), double(within.bottom - 1));
+    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    int x1 = std::min(x0 + 1, within.right - 1), y1 = std::min(y0 + 1, within.bottom - 1);
+    double ax = fx - x0, ay = fy - y0;
+    auto at = [&](int x, int y) { return b.pixels[std::size_t(y) * b.width + x]; };
+    std::uint32_t p00 = at(x0, y0), p10 = at(x1, y0), p01 = at(x0, y1), p11 = at(x1, y1);
+    Color out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        double c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
+        double c01 = (p01 >> shift) & 0xFF, c11 = (p11 >> shift) & 0xFF;
+        double top = c00 + (c10 - c00) * ax, bottom = c01 + (c11 - c01) * ax;
+        out |= Color(std::lround(top + (bottom - top) * ay)) << shift;
+    }
+    return out;
+}
+
+Rect bitmapBounds(const LibraryBitmap& b) { return Rect{0, 0, b.width, b.height}; }
+
+Plane makePlane(int width, int height, int scale) {
+    Plane p;
+    p.scale = scale;
+    p.width = width * scale;
+    p.height = height * scale;
+    p.pixels.assign(std::size_t(p.width) * p.height, 0xFFFFFF);
+    return p;
+}
+
+// A plane of another scale for what the surface shows now: smoothly from its
+// bitmap while it still shows only that, else each device pixel from the
+// nearest pixel of the first plane.
+Plane resampledPlane(const Surface* s, int scale) {
+    Plane p = makePlane(s->width, s->height, scale);
+    const Plane& from = s->planes.front();
+    for (int y = 0; y < p.height; ++y) {
+        std::uint32_t* row = p.pixels.data() + std::size_t(y) * p.width;
+        for (int x = 0; x < p.width; ++x) {
+            if (s->bitmap) {
+                row[x] = sampleBitmap(*s->bitmap, (x + 0.5) / scale, (y + 0.5) / scale, bitmapBounds(*s->bitmap));
+            } else {
+                int fx = std::min(from.width - 1, x * from.scale / scale);
+                int fy = std::min(from.height - 1, y * from.scale / scale);
+                row[x] = from.pixels[std::size_t(fy) * from.width + fx];
+            }
+        }
+    }
+    return p;
+}
+
+// The plane of that scale, or null.
+const Plane* planeOfScale(const Surface* s, int scale) {
+    for (const Plane& p : s->planes)
+        if (p.scale == scale) return &p;
+    return nullptr;
+}
+
+// A logical pixel as the first plane shows it (the top-left device pixel of
+// its block when no plane has scale 1).
+Color logicalPixel(const Surface* s, int x, int y) {
+    const Plane* p = planeOfScale(s, 1);
+    if (p) return p->pixels[std::size_t(y) * p->width + x];
+    const Plane& first = s->planes.front();
+    return first.pixels[std::size_t(y) * first.scale * first.width + std::size_t(x) * first.scale];
+}
+
+}  // namespace
+
 namespace surface_detail {
 
 void markChanged(Surface* s) {
+    s->bitmap.reset();
     if (s->windowBacking && !s->changesWithinPaintArea) gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
 }
 
-void paintSpan(Surface* s, int y, int x0, int x1, Color color) {
-    if (y < 0 || y >= s->height) return;
+void paintDeviceSpan(Surface* s, Plane& plane, int y, int x0, int x1, Color color) {
+    if (y < 0 || y >= plane.height) return;
+    const int k = plane.scale;
     for (const Rect& c : s->clip.rects) {
-        if (y < c.top || y >= c.bottom) continue;
-        int from = std::max(x0, c.left), to = std::min(x1, c.right);
-        std::uint32_t* row = s->pixels.data() + std::size_t(y) * s->width;
+        if (y < c.top * k || y >= c.bottom * k) continue;
+        int from = std::max(x0, c.left * k), to = std::min(x1, c.right * k);
+        std::uint32_t* row = plane.pixels.data() + std::size_t(y) * plane.width;
         for (int x = from; x < to; ++x) row[x] = color;
     }
 }
 
-static Color patternPixel(const Surface* pattern, int x, int y) {
-    int px = ((x % pattern->width) + pattern->width) % pattern->width;
-    int py = ((y % pattern->height) + pattern->height) % pattern->height;
-    return pattern->pixels[std::size_t(py) * pattern->width + px];
+Color brushColorAt(const Brush& brush, int scale, int x, int y) {
+    if (brush.kind != BrushKind::Pattern) return brush.color & 0xFFFFFF;
+    const Surface* pattern = brush.pattern;
+    const Plane* p = planeOfScale(pattern, scale);
+    if (!p) {
+        // No plane of this scale: tile the logical pattern.
+        int px = ((x / scale % pattern->width) + pattern->width) % pattern->width;
+        int py = ((y / scale % pattern->height) + pattern->height) % pattern->height;
+        return logicalPixel(pattern, px, py);
+    }
+    int px = ((x % p->width) + p->width) % p->width;
+    int py = ((y % p->height) + p->height) % p->height;
+    return p->pixels[std::size_t(py) * p->width + px];
 }
 
 void paintRect(Surface* s, const Rect& rect, const Brush& brush) {
     if (brush.kind == BrushKind::Hollow) return;
     if (brush.kind == BrushKind::Pattern && !brush.pattern) return;
-    for (const Rect& c : s->clip.rects) {
-        Rect r = rectIntersection(rect, c);
-        if (rectIsEmpty(r)) continue;
-        for (int y = r.top; y < r.bottom; ++y) {
-            std::uint32_t* row = s->pixels.data() + std::size_t(y) * s->width;
-            if (brush.kind == BrushKind::Solid) {
-                std::fill(row + r.left, row + r.right, brush.color & 0xFFFFFF);
-            } else {
-                for (int x = r.left; x < r.right; ++x) row[x] = patternPixel(brush.pattern, x, y);
+    for (Plane& plane : s->planes) {
+        const int k = plane.scale;
+        for (const Rect& c : s->clip.rects) {
+            Rect r = scaledRect(rectIntersection(rect, c), k);
+            if (rectIsEmpty(r)) continue;
+            for (int y = r.top; y < r.bottom; ++y) {
+                std::uint32_t* row = plane.pixels.data() + std::size_t(y) * plane.width;
+                if (brush.kind == BrushKind::Solid) {
+                    std::fill(row + r.left, row + r.right, brush.color & 0xFFFFFF);
+                } else {
+                    for (int x = r.left; x < r.right; ++x) row[x] = brushColorAt(brush, k, x, y);
+                }
             }
         }
-        forgetRunsUnder(s, r);
     }
+    for (const Rect& c : s->clip.rects) forgetRunsUnder(s, rectIntersection(rect, c));
 }
 
 void forgetRunsUnder(Surface* s, const Rect& painted) {
@@ -64,15 +165,43 @@ void recomputeClip(Surface* s) {
     s->clip = s->hasUserClip ? regionIntersect(s->baseClip, s->userClip) : s->baseClip;
 }
 
-void initialise(Surface* s, int width, int height) {
+void initialise(Surface* s, int width, int height, const std::vector<int>& scales) {
     s->width = std::max(width, 1);
     s->height = std::max(height, 1);
-    s->pixels.assign(std::size_t(s->width) * s->height, 0xFFFFFF);
+    s->planes.clear();
+    for (int scale : scales) s->planes.push_back(makePlane(s->width, s->height, scale));
     s->baseClip = regionFromRect(Rect{0, 0, s->width, s->height});
     recomputeClip(s);
 }
 
 }  // namespace
+
+void setPlaneScales(const std::vector<int>& wanted) {
+    std::vector<int> scales;
+    for (int scale : wanted)
+        if (scale >= 1 && std::find(scales.begin(), scales.end(), scale) == scales.end()) scales.push_back(scale);
+    if (scales.empty()) scales.push_back(1);
+    SurfaceRegistry& r = registry();
+    std::lock_guard registryLock(r.mutex);
+    if (r.scales == scales) return;
+    r.scales = scales;
+    for (Surface* s : r.surfaces) {
+        std::lock_guard lock(s->mutex);
+        std::vector<Plane> planes;
+        for (int scale : scales) {
+            const Plane* kept = planeOfScale(s, scale);
+            planes.push_back(kept ? *kept : resampledPlane(s, scale));
+        }
+        s->planes.swap(planes);
+    }
+    gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
+}
+
+std::vector<int> planeScales() {
+    SurfaceRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.scales;
+}
 
 Pen stockPen(StockPen which) {
     switch (which) {
@@ -108,7 +237,10 @@ const text::Font* stockFont() {
 
 Surface* createSurface(int width, int height) {
     Surface* s = new Surface;
-    initialise(s, width, height);
+    SurfaceRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    initialise(s, width, height, r.scales);
+    r.surfaces.insert(s);
     return s;
 }
 
@@ -116,7 +248,14 @@ Surface* createSurfaceFromBitmap(const LibraryBitmap& bitmap) {
     Surface* s = createSurface(bitmap.width, bitmap.height);
     if (bitmap.width > 0 && bitmap.height > 0 &&
         bitmap.pixels.size() == std::size_t(bitmap.width) * bitmap.height) {
-        for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) s->pixels[i] = bitmap.pixels[i] & 0xFFFFFF;
+        auto kept = std::make_shared<LibraryBitmap>(bitmap);
+        for (std::uint32_t& p : kept->pixels) p &= 0xFFFFFF;
+        std::lock_guard lock(s->mutex);
+        s->bitmap = kept;
+        for (Plane& plane : s->planes) {
+            if (plane.scale == 1) plane.pixels = kept->pixels;
+            else plane = resampledPlane(s, plane.scale);
+        }
     }
     return s;
 }
@@ -128,7 +267,15 @@ Surface* loadLibrarySurface(const BitmapLibrary* library, int number) {
     return createSurfaceFromBitmap(bitmap);
 }
 
-void deleteSurface(Surface* surface) { delete surface; }
+void deleteSurface(Surface* surface) {
+    if (!surface) return;
+    {
+        SurfaceRegistry& r = registry();
+        std::lock_guard lock(r.mutex);
+        r.surfaces.erase(surface);
+    }
+    delete surface;
+}
 
 int surfaceWidth(const Surface* s) { return s->width; }
 int surfaceHeight(const Surface* s) { return s->height; }
@@ -136,18 +283,31 @@ int surfaceHeight(const Surface* s) { return s->height; }
 Color getPixel(const Surface* s, int x, int y) {
     std::lock_guard lock(s->mutex);
     if (x < 0 || y < 0 || x >= s->width || y >= s->height) return 0;
-    return s->pixels[std::size_t(y) * s->width + x];
+    return logicalPixel(s, x, y);
 }
 
 void setPixel(Surface* s, int x, int y, Color color) {
     std::lock_guard lock(s->mutex);
-    paintSpan(s, y, x, x + 1, color & 0xFFFFFF);
+    for (Plane& plane : s->planes) {
+        const int k = plane.scale;
+        for (int row = y * k; row < (y + 1) * k; ++row) paintDeviceSpan(s, plane, row, x * k, (x + 1) * k, color & 0xFFFFFF);
+    }
     markChanged(s);
 }
 
 std::vector<std::uint32_t> surfacePixels(const Surface* s) {
     std::lock_guard lock(s->mutex);
-    return s->pixels;
+    if (const Plane* p = planeOfScale(s, 1)) return p->pixels;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(std::size_t(s->width) * s->height);
+    for (int y = 0; y < s->height; ++y)
+        for (int x = 0; x < s->width; ++x) pixels.push_back(logicalPixel(s, x, y));
+    return pixels;
+}
+
+int surfaceScale(const Surface* s) {
+    std::lock_guard lock(s->mutex);
+    return s->planes.front().scale;
 }
 
 Pen selectPen(Surface* s, const Pen& pen) {
@@ -212,11 +372,13 @@ void resizeSurface(Surface* s, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (width == s->width && height == s->height) return;
-    std::vector<std::uint32_t> pixels(std::size_t(width) * height, 0xFFFFFF);
-    for (int y = 0; y < std::min(height, s->height); ++y)
-        std::memcpy(&pixels[std::size_t(y) * width], &s->pixels[std::size_t(y) * s->width],
-                    sizeof(std::uint32_t) * std::min(width, s->width));
-    s->pixels.swap(pixels);
+    for (Plane& plane : s->planes) {
+        Plane grown = makePlane(width, height, plane.scale);
+        for (int y = 0; y < std::min(grown.height, plane.height); ++y)
+            std::memcpy(&grown.pixels[std::size_t(y) * grown.width], &plane.pixels[std::size_t(y) * plane.width],
+                        sizeof(std::uint32_t) * std::min(grown.width, plane.width));
+        plane = std::move(grown);
+    }
     s->width = width;
     s->height = height;
     std::erase_if(s->runs, [&](const TextRun& run) {
@@ -304,38 +466,103 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
     if (rectIsEmpty(sourceArea)) return;
     int dx = x - sourceX, dy = y - sourceY;
     Rect targetArea = rectOffset(sourceArea, dx, dy);
-    // Copying a surface onto itself must read the old pixels.
-    std::vector<std::uint32_t> copyOfSelf;
     std::vector<TextRun> runsBefore;
-    const std::uint32_t* from = source->pixels.data();
-    if (source == target) {
-        copyOfSelf = source->pixels;
-        runsBefore = source->runs;
-        from = copyOfSelf.data();
-    }
+    if (source == target) runsBefore = source->runs;
     Rect painted{};
     for (const Rect& c : target->clip.rects) {
         Rect r = rectIntersection(targetArea, c);
-        if (rectIsEmpty(r)) continue;
-        painted = rectUnion(painted, r);
-        for (int ty = r.top; ty < r.bottom; ++ty) {
-            std::uint32_t* row = target->pixels.data() + std::size_t(ty) * target->width;
-            const std::uint32_t* srow = from + std::size_t(ty - dy) * source->width;
-            if (op == RasterOp::Copy) {
-                std::memcpy(row + r.left, srow + (r.left - dx), sizeof(std::uint32_t) * rectWidth(r));
-            } else {
-                for (int tx = r.left; tx < r.right; ++tx) row[tx] &= srow[tx - dx];
+        if (!rectIsEmpty(r)) painted = rectUnion(painted, r);
+    }
+    for (Plane& plane : target->planes) {
+        const int k = plane.scale;
+        // Copying a surface onto itself must read the old pixels.
+        std::vector<std::uint32_t> copyOfSelf;
+        const Plane* from = planeOfScale(source, k);
+        if (source == target) copyOfSelf = plane.pixels;
+        const std::uint32_t* fromPixels = source == target ? copyOfSelf.data() : from ? from->pixels.data() : nullptr;
+        const int sourceRowLength = source == target ? plane.width : from ? from->width : 0;
+        // A bitmap copied to a larger scale is resampled smoothly.
+        const LibraryBitmap* bitmap = k > 1 && source != target ? source->bitmap.get() : nullptr;
+        for (const Rect& c : target->clip.rects) {
+            Rect r = scaledRect(rectIntersection(targetArea, c), k);
+            if (rectIsEmpty(r)) continue;
+            for (int ty = r.top; ty < r.bottom; ++ty) {
+                std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
+                const int sy = ty - dy * k, shift = dx * k;
+                if (!bitmap && fromPixels) {
+                    const std::uint32_t* srow = fromPixels + std::size_t(sy) * sourceRowLength;
+                    if (op == RasterOp::Copy) {
+                        std::memcpy(row + r.left, srow + (r.left - shift), sizeof(std::uint32_t) * rectWidth(r));
+                    } else {
+                        for (int tx = r.left; tx < r.right; ++tx) row[tx] &= srow[tx - shift];
+                    }
+                    continue;
+                }
+                for (int tx = r.left; tx < r.right; ++tx) {
+                    const int sx = tx - shift;
+                    Color colour = bitmap ? sampleBitmap(*bitmap, (sx + 0.5) / k, (sy + 0.5) / k, sourceArea)
+                                          : logicalPixel(source, sx / k, sy / k);
+                    if (op == RasterOp::Copy) row[tx] = colour;
+                    else row[tx] &= colour;
+                }
             }
         }
-        if (op == RasterOp::Copy) forgetRunsUnder(target, r);
     }
-    if (op == RasterOp::Copy && !rectIsEmpty(painted)) {
-        // A copy within one surface reads the runs as they were before it.
-        const std::vector<TextRun>& sourceRuns = source == target ? runsBefore : source->runs;
-        carryRuns(target, sourceRuns, sourceArea, dx, dy, painted);
+    if (op == RasterOp::Copy) {
+        for (const Rect& c : target->clip.rects) forgetRunsUnder(target, rectIntersection(targetArea, c));
+        if (!rectIsEmpty(painted)) {
+            // A copy within one surface reads the runs as they were before it.
+            const std::vector<TextRun>& sourceRuns = source == target ? runsBefore : source->runs;
+            carryRuns(target, sourceRuns, sourceArea, dx, dy, painted);
+        }
     }
     markChanged(target);
 }
+
+namespace {
+
+// One plane of a stretched copy. At scale 1 each target pixel takes the
+// nearest source pixel; at a larger scale each device pixel does the same
+// within the source's plane of that scale, or blends the source's bitmap.
+void stretchPlane(Plane& plane, const Surface* target, const Surface* source, const std::uint32_t* selfPixels,
+                  const Rect& targetArea, int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
+    const int k = plane.scale;
+    const Plane* from = planeOfScale(source, k);
+    const LibraryBitmap* bitmap = k > 1 && source != target ? source->bitmap.get() : nullptr;
+    Rect within = rectIntersection(rectFromSize(sourceX, sourceY, sourceWidth, sourceHeight),
+                                   Rect{0, 0, source->width, source->height});
+    if (rectIsEmpty(within)) return;
+    const int x = targetArea.left * k, y = targetArea.top * k;
+    const long long w = rectWidth(targetArea) * k, h = rectHeight(targetArea) * k;
+    const int sourceRowLength = selfPixels ? plane.width : from ? from->width : 0;
+    for (const Rect& c : target->clip.rects) {
+        Rect r = scaledRect(rectIntersection(targetArea, c), k);
+        if (rectIsEmpty(r)) continue;
+        for (int ty = r.top; ty < r.bottom; ++ty) {
+            std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
+            int sy = sourceY * k + int((long long)(ty - y) * sourceHeight * k / h);
+            if (sy < 0 || sy >= source->height * k) continue;
+            for (int tx = r.left; tx < r.right; ++tx) {
+                int sx = sourceX * k + int((long long)(tx - x) * sourceWidth * k / w);
+                if (sx < 0 || sx >= source->width * k) continue;
+                Color colour;
+                if (bitmap) {
+                    double u = sourceX + (tx - x + 0.5) * sourceWidth / double(w);
+                    double v = sourceY + (ty - y + 0.5) * sourceHeight / double(h);
+                    colour = sampleBitmap(*bitmap, u, v, within);
+                } else if (selfPixels || from) {
+                    colour = (selfPixels ? selfPixels : from->pixels.data())[std::size_t(sy) * sourceRowLength + sx];
+                } else {
+                    colour = logicalPixel(source, sx / k, sy / k);
+                }
+                if (op == RasterOp::Copy) row[tx] = colour;
+                else row[tx] &= colour;
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void stretchBlit(Surface* target, int x, int y, int width, int height, const Surface* source,
                  int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
@@ -345,30 +572,15 @@ void stretchBlit(Surface* target, int x, int y, int width, int height, const Sur
         return;
     }
     PairLock lock(target, source);
-    std::vector<std::uint32_t> copyOfSelf;
-    const std::uint32_t* from = source->pixels.data();
-    if (source == target) {
-        copyOfSelf = source->pixels;
-        from = copyOfSelf.data();
-    }
     Rect targetArea = rectFromSize(x, y, width, height);
-    for (const Rect& c : target->clip.rects) {
-        Rect r = rectIntersection(targetArea, c);
-        if (rectIsEmpty(r)) continue;
-        for (int ty = r.top; ty < r.bottom; ++ty) {
-            int sy = sourceY + int((long long)(ty - y) * sourceHeight / height);
-            if (sy < 0 || sy >= source->height) continue;
-            std::uint32_t* row = target->pixels.data() + std::size_t(ty) * target->width;
-            const std::uint32_t* srow = from + std::size_t(sy) * source->width;
-            for (int tx = r.left; tx < r.right; ++tx) {
-                int sx = sourceX + int((long long)(tx - x) * sourceWidth / width);
-                if (sx < 0 || sx >= source->width) continue;
-                if (op == RasterOp::Copy) row[tx] = srow[sx];
-                else row[tx] &= srow[sx];
-            }
-        }
-        if (op == RasterOp::Copy) forgetRunsUnder(target, r);
+    for (Plane& plane : target->planes) {
+        std::vector<std::uint32_t> copyOfSelf;
+        if (source == target) copyOfSelf = plane.pixels;
+        stretchPlane(plane, target, source, source == target ? copyOfSelf.data() : nullptr, targetArea, sourceX,
+                     sourceY, sourceWidth, sourceHeight, op);
     }
+    if (op == RasterOp::Copy)
+        for (const Rect& c : target->clip.rects) forgetRunsUnder(target, rectIntersection(targetArea, c));
     markChanged(target);
 }
 

@@ -1,18 +1,38 @@
 #pragma once
 // The surface structure, shared by the drawing code and the window system
 // (which owns one surface per window and composes them onto the screen).
+//
+// Coordinates, sizes, clips and text runs are in logical (device screen)
+// pixels. The pixels themselves live in planes: a plane of scale s holds
+// s x s device pixels for every logical pixel, and every drawing operation
+// is carried out on every plane, each at its own resolution. Plane 0 is the
+// one the display shows; further planes exist only while something asks for
+// pictures at another scale (a headless shot at scale 3).
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/surface.h"
 
+struct Plane {
+    int scale = 1;
+    int width = 0;   // device pixels: the surface's width times the scale
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
 struct Surface {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    std::vector<Plane> planes;  // never empty
     mutable std::mutex mutex;
+
+    // A surface made from a library bitmap keeps the bitmap until something
+    // draws into it: copies from it to a plane of a larger scale are then
+    // resampled smoothly from the bitmap, within the copied rectangle.
+    std::shared_ptr<const LibraryBitmap> bitmap;
 
     Pen pen;
     Brush brush;
@@ -45,12 +65,25 @@ void setSurfaceBaseClip(Surface* surface, const Region& region);
 // Resizes keeping the top-left content; new pixels are white.
 void resizeSurface(Surface* surface, int width, int height);
 
+// The scales every surface draws at; the first is the display's. Surfaces
+// that exist get planes of the new scales (their pixels resampled from what
+// they show until they are drawn again).
+void setPlaneScales(const std::vector<int>& scales);
+std::vector<int> planeScales();
+
 // Helpers for the drawing files; the caller holds the surface's lock.
 namespace surface_detail {
-// Paints pixels x0 <= x < x1 of row y that lie inside the clip.
-void paintSpan(Surface* s, int y, int x0, int x1, Color color);
-// Paints a rectangle inside the clip with a solid colour or a brush.
+inline Rect scaledRect(const Rect& r, int scale) {
+    return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+}
+// Paints device pixels x0 <= x < x1 of device row y of the plane that lie
+// inside the (logical) clip.
+void paintDeviceSpan(Surface* s, Plane& plane, int y, int x0, int x1, Color color);
+// Paints a logical rectangle on every plane inside the clip with a solid
+// colour or a brush, and forgets the runs under it.
 void paintRect(Surface* s, const Rect& rect, const Brush& brush);
+// The brush's colour at a device pixel of a plane of that scale.
+Color brushColorAt(const Brush& brush, int scale, int x, int y);
 // Forgets the text runs that the painted rectangle (already clipped) touches.
 void forgetRunsUnder(Surface* s, const Rect& painted);
 // Rectangle clipped to the clip's bounds.

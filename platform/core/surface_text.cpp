@@ -17,22 +17,26 @@ void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& 
     Size extent = text::textExtent(font, line);
     Rect cell = rectFromSize(x, y, extent.cx, extent.cy);
     Rect shown = rectIntersection(cell, regionBounds(clip));
-    if (s->backgroundMode == BackgroundMode::Opaque) {
-        for (const Rect& c : clip.rects) {
-            Rect r = rectIntersection(cell, c);
-            if (rectIsEmpty(r)) continue;
-            for (int row = r.top; row < r.bottom; ++row) {
-                std::uint32_t* p = s->pixels.data() + std::size_t(row) * s->width;
-                std::fill(p + r.left, p + r.right, s->backgroundColor);
+    for (Plane& plane : s->planes) {
+        const int k = plane.scale;
+        if (s->backgroundMode == BackgroundMode::Opaque) {
+            for (const Rect& c : clip.rects) {
+                Rect r = scaledRect(rectIntersection(cell, c), k);
+                if (rectIsEmpty(r)) continue;
+                for (int row = r.top; row < r.bottom; ++row) {
+                    std::uint32_t* p = plane.pixels.data() + std::size_t(row) * plane.width;
+                    std::fill(p + r.left, p + r.right, s->backgroundColor);
+                }
             }
-            forgetRunsUnder(s, r);
+        }
+        for (const Rect& c : clip.rects) {
+            if (!rectsIntersect(cell, c)) continue;
+            text::PixelTarget target{plane.pixels.data(), plane.width, plane.height, plane.width, scaledRect(c, k), k};
+            text::drawText(target, font, x, y, line, s->textColor);
         }
     }
-    for (const Rect& c : clip.rects) {
-        if (!rectsIntersect(cell, c)) continue;
-        text::PixelTarget target{s->pixels.data(), s->width, s->height, s->width, c};
-        text::drawText(target, font, x, y, line, s->textColor);
-    }
+    if (s->backgroundMode == BackgroundMode::Opaque)
+        for (const Rect& c : clip.rects) forgetRunsUnder(s, rectIntersection(cell, c));
     if (rectIsEmpty(shown) || line.empty()) return;
     // The same text drawn again on the same spot is one run, not two.
     std::erase_if(s->runs, [&](const TextRun& run) {

@@ -1,7 +1,9 @@
 #pragma once
 // What a Font is inside the text engine, shared by its source files.
+#include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -17,7 +19,16 @@ struct Font {
     FontMetrics metrics;
     int underlineOffset = 1;
     int underlineThickness = 1;
+    // The same font for surfaces of a larger scale: the character height
+    // times the scale, made on first use and deleted with this font. Only
+    // its glyph images are used; the layout stays this font's.
+    int scale = 1;
+    std::vector<std::pair<int, std::unique_ptr<Font>>> scaledFonts;
 };
+
+// The font's companion for a scale (the font itself at scale 1). Call under
+// the engine lock.
+const Font* scaledFont(const Font* font, int scale);
 
 // One lock for the whole engine: FreeType faces and the glyph caches are not
 // thread-safe, and animation threads draw text beside the UI thread.

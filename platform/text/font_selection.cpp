@@ -51,7 +51,7 @@ FileChoice filesOf(Family family, int charset) {
 }
 
 // Bold where the family has a bold file, else the regular file emboldened.
-Strike* openFamily(Family family, const FontDescription& description) {
+Strike* openFamily(Family family, const FontDescription& description, int scale) {
     FileChoice files = filesOf(family, description.charset);
     if (!installed(files.regular)) return nullptr;
     bool bold = description.weight >= 600;
@@ -59,7 +59,7 @@ Strike* openFamily(Family family, const FontDescription& description) {
     const FontFile& file = fontFile(boldFile ? files.bold : files.regular);
     // The Chinese stand-ins are laid out as Chinese system fonts are: on
     // their ideographic em box. The Western faces keep their Windows metrics.
-    StrikeKey key{file.path, file.index, description.height, bold && !boldFile, !description.antialiased,
+    StrikeKey key{file.path, file.index, description.height, bold && !boldFile, scale, !description.antialiased,
                   family == Family::Chinese};
     return findStrike(key);
 }
@@ -89,31 +89,56 @@ std::mutex& engineMutex() {
     return *lock;
 }
 
-Font* createFont(const FontDescription& description) {
-    auto* font = new Font;
+namespace {
+
+// Fills in a font for the description; the caller holds the engine lock.
+void buildFont(Font* font, const FontDescription& description, int scale) {
     font->description = description;
+    font->scale = scale;
     if (font->description.height < 1) font->description.height = 1;
     Family family = familyOfFace(description.face);
     if (family == Family::Chinese && !chineseAvailable()) family = Family::Default;
 
-    std::lock_guard<std::mutex> lock(engineMutex());
-    font->primary = openFamily(family, font->description);
+    font->primary = openFamily(family, font->description, scale);
     if (!font->primary && family != Family::Default) {
         family = Family::Default;
-        font->primary = openFamily(family, font->description);
+        font->primary = openFamily(family, font->description, scale);
     }
     if (family != Family::Chinese && chineseAvailable()) {
-        font->chineseFallback = openFamily(Family::Chinese, font->description);
+        font->chineseFallback = openFamily(Family::Chinese, font->description, scale);
     }
     if (family != Family::Default) {
-        font->defaultFallback = openFamily(Family::Default, font->description);
+        font->defaultFallback = openFamily(Family::Default, font->description, scale);
     }
     font->metrics = metricsOf(*font);
     if (font->primary) {
         font->underlineOffset = strikeMetrics(font->primary).underlineOffset;
         font->underlineThickness = strikeMetrics(font->primary).underlineThickness;
     }
+}
+
+}  // namespace
+
+Font* createFont(const FontDescription& description) {
+    auto* font = new Font;
+    std::lock_guard<std::mutex> lock(engineMutex());
+    buildFont(font, description, 1);
     return font;
+}
+
+const Font* scaledFont(const Font* font, int scale) {
+    if (scale <= 1) return font;
+    for (const auto& [s, companion] : font->scaledFonts)
+        if (s == scale) return companion.get();
+    auto companion = std::make_unique<Font>();
+    FontDescription description = font->description;
+    description.height *= scale;
+    buildFont(companion.get(), description, scale);
+    // The companion belongs to the font; adding it is part of drawing, which
+    // the engine lock already serialises.
+    auto& list = const_cast<Font*>(font)->scaledFonts;
+    list.emplace_back(scale, std::move(companion));
+    return list.back().second.get();
 }
 
 void deleteFont(Font* font) { delete font; }

@@ -156,9 +156,10 @@ Glyph renderGlyph(Strike* strike, FT_UInt glyphIndex, bool present) {
     glyph.advance = roundedPixels(slot->advance.x);
     if (strike->key.embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         // One pixel more stem and one pixel more advance, growing to the right.
-        FT_Outline_Embolden(&slot->outline, 64);
-        FT_Outline_Translate(&slot->outline, 32, 0);
-        glyph.advance += 1;
+        const int pixels = strike->key.emboldenPixels;
+        FT_Outline_Embolden(&slot->outline, 64 * pixels);
+        FT_Outline_Translate(&slot->outline, 32 * pixels, 0);
+        glyph.advance += pixels;
     }
     if (FT_Render_Glyph(slot, strike->key.monochrome ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) {
         return glyph;

@@ -26,6 +26,9 @@ struct StrikeKey {
     int index = 0;
     int pixelHeight = 0;
     bool embolden = false;      // synthetic bold for a family without a bold file
+    // Device pixels per layout pixel: a strike drawn for a scaled surface
+    // emboldens by that many pixels, as the unscaled strike does by one.
+    int emboldenPixels = 1;
     bool monochrome = false;    // not antialiased
     // Lay the line out on the ideographic em box, as Chinese system fonts
     // are built: the cell is exactly the character height, from the em

@@ -108,6 +108,8 @@ Rect drawText(const PixelTarget& target, const Font* font, int x, int y, std::u1
               Color color) {
     std::lock_guard<std::mutex> lock(engineMutex());
     Rect area = target.pixels ? writableArea(target) : Rect{};
+    const int k = std::max(1, target.scale);
+    const Font* images = scaledFont(font, k);
     int baseline = y + font->metrics.ascent;
     int penX = x;
     for (std::size_t i = 0; i < text.size();) {
@@ -119,12 +121,13 @@ Rect drawText(const PixelTarget& target, const Font* font, int x, int y, std::u1
             penX += font->metrics.averageCharWidth;
             continue;
         }
-        if (!rectIsEmpty(area)) blendGlyph(target, area, *glyph, penX, baseline, color);
+        const Glyph* image = k == 1 ? glyph : glyphFor(images, character);
+        if (image && !rectIsEmpty(area)) blendGlyph(target, area, *image, penX * k, baseline * k, color);
         penX += glyph->advance;
     }
     if (font->description.underline && !rectIsEmpty(area)) {
         int top = baseline + font->underlineOffset;
-        fillRect(target, area, Rect{x, top, penX, top + font->underlineThickness}, color);
+        fillRect(target, area, Rect{x * k, top * k, penX * k, (top + font->underlineThickness) * k}, color);
     }
     return Rect{x, y, penX, y + font->metrics.height};
 }

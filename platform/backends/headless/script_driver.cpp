@@ -264,10 +264,19 @@ void writeTree(const std::string& path) {
     out << tree.dump(2) << "\n";
 }
 
-void writeShot(const std::string& path) {
-    const std::uint32_t* pixels = composeScreen();
+void writeShot(const std::string& path, int scale) {
+    const std::uint32_t* pixels = composeScreenAt(scale);
+    if (!pixels) fail("the surfaces are not drawn at scale " + std::to_string(scale) + " (see --shot-scale)");
     Size s = screenSize();
-    if (!writePng(path, pixels, s.cx, s.cy)) fail("cannot write " + path);
+    if (!writePng(path, pixels, s.cx * scale, s.cy * scale)) fail("cannot write " + path);
+}
+
+// The scale of "shot FILE SCALE"; 0 when the word is not a scale.
+int shotScale(const std::string& word) {
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || v < 1 || v > kLargestScale) return 0;
+    return int(v);
 }
 
 // The front-most visible, enabled window whose caption is the text or which
@@ -374,9 +383,11 @@ bool runCommand(const Line& line) {
         return true;
     }
     if (name == "shot") {
-        need(1);
+        if (args.size() != 1 && args.size() != 2) fail("expected 1 or 2 arguments");
+        int scale = args.size() == 2 ? shotScale(args[1]) : 1;
+        if (scale == 0) fail("the scale must be a whole number from 1 to " + std::to_string(kLargestScale));
         settlePaints();
-        writeShot(args[0]);
+        writeShot(args[0], scale);
         return false;
     }
     if (name == "tree") {
@@ -452,6 +463,12 @@ bool openScript(const std::string& path, std::string& error) {
     int n = 0;
     while (std::getline(in, text)) gScript.lines.push_back(Line{++n, text});
     gScript.open = true;
+    // Shots at another scale need the surfaces drawn at that scale from the
+    // start: every surface then draws at both scales.
+    for (const Line& line : gScript.lines) {
+        std::vector<std::string> w = words(trim(stripComment(line.text)));
+        if (w.size() == 3 && w[0] == "shot" && shotScale(w[2]) > 1) addShotScale(shotScale(w[2]));
+    }
     return true;
 }
 

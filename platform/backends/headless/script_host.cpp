@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/backends/headless/script_driver.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -20,7 +21,7 @@ void removeTemporaryDirectory() {
 }
 
 int usage(const char* name) {
-    std::fprintf(stderr, "usage: %s [--dir PROGRAM_DIR] [--screen WxH] [--no-cjk-font] SCRIPT\n", name);
+    std::fprintf(stderr, "usage: %s [--dir PROGRAM_DIR] [--screen WxH] [--shot-scale N] [--no-cjk-font] SCRIPT\n", name);
     return 2;
 }
 
@@ -54,6 +55,10 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
             int w = 0, h = 0;
             if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return usage(name);
             screen = Size{w, h};
+        } else if (arg == "--shot-scale" && i + 1 < argc) {
+            int scale = std::atoi(argv[++i]);
+            if (scale < 1 || scale > kLargestScale) return usage(name);
+            addShotScale(scale);
         } else if (arg == "--no-cjk-font") {
             hideChineseFont = true;
         } else if (script.empty() && (arg == "-" || arg[0] != '-')) {

@@ -1,5 +1,7 @@
-// The SDL2 backend: the device screen in a desktop window, scaled by a whole
-// factor with nearest-neighbour sampling; the left mouse button is the stylus.
+// The SDL2 backend: the device screen in a desktop window at a whole factor.
+// The surfaces draw at that factor (the display's scale), so text, hanzi,
+// lines and pictures are drawn at the window's resolution instead of being
+// enlarged pixel by pixel; the left mouse button is the stylus.
 #include <SDL.h>
 
 #include <algorithm>
@@ -33,9 +35,27 @@ int defaultFactor() {
     return std::max(2, std::min(byWidth, byHeight));
 }
 
+// The texture holds the screen at the factor, one texel per window pixel.
+bool makeTexture() {
+    if (gTexture) SDL_DestroyTexture(gTexture);
+    gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, gScreen.cx * gFactor,
+                                 gScreen.cy * gFactor);
+    return gTexture != nullptr;
+}
+
+// Another factor: the window takes its size, the surfaces are made anew at
+// the new scale and every window repaints (the next present shows them).
 void applyFactor(int factor) {
-    gFactor = std::max(1, factor);
-    SDL_SetWindowSize(gWindow, gScreen.cx * gFactor, gScreen.cy * gFactor);
+    factor = std::clamp(factor, 1, kLargestScale);
+    bool changed = factor != gFactor;
+    gFactor = factor;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(gWindow, &w, &h);
+    if (w != gScreen.cx * gFactor || h != gScreen.cy * gFactor)
+        SDL_SetWindowSize(gWindow, gScreen.cx * gFactor, gScreen.cy * gFactor);
+    if (!changed) return;
+    makeTexture();
+    setDisplayScale(gFactor);
 }
 
 // Without a desktop SDL falls back to drivers that show nothing (or take over
@@ -61,7 +81,7 @@ bool open(Size screen, const std::string& desktopTitle) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    gFactor = defaultFactor();
+    gFactor = std::min(defaultFactor(), kLargestScale);
     gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE);
     if (!gWindow) return false;
@@ -71,9 +91,8 @@ bool open(Size screen, const std::string& desktopTitle) {
     if (!gRenderer) return false;
     SDL_RenderSetLogicalSize(gRenderer, gScreen.cx, gScreen.cy);
     SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
-    gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, gScreen.cx,
-                                 gScreen.cy);
-    if (!gTexture) return false;
+    if (!makeTexture()) return false;
+    setDisplayScale(gFactor);
     gWakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     return true;
@@ -99,7 +118,7 @@ void redraw() {
 }
 
 void present(const std::uint32_t* pixels, int width, int height) {
-    if (!gTexture || width != gScreen.cx || height != gScreen.cy) return;
+    if (!gTexture || width != gScreen.cx * gFactor || height != gScreen.cy * gFactor) return;
     SDL_UpdateTexture(gTexture, nullptr, pixels, width * int(sizeof(std::uint32_t)));
     redraw();
 }
@@ -159,8 +178,7 @@ void handle(const SDL_Event& e) {
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 // Keep whole factors: snap to the largest factor that fits the new size.
                 int factor = std::max(1, std::min(e.window.data1 / gScreen.cx, e.window.data2 / gScreen.cy));
-                if (e.window.data1 != gScreen.cx * factor || e.window.data2 != gScreen.cy * factor)
-                    applyFactor(factor);
+                applyFactor(factor);
                 redraw();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
                 redraw();
