@@ -1,5 +1,10 @@
 #include "platform/text/glyph_cache.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -109,10 +114,37 @@ StrikeMetrics measureStrike(FT_Face face, int pixelHeight, bool ideographicEmBox
     return m;
 }
 
+// A font file mapped into memory once and shared by every strike made from
+// it. A face opened by name maps its file anew, and the Chinese font (17 MB)
+// is opened at several sizes and, on scaled surfaces, at several more: the
+// pages each face touched would be counted once per mapping.
+struct FontBytes {
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
+FontBytes fontBytes(const std::string& path) {
+    static auto* files = new std::map<std::string, FontBytes>;  // mapped for the whole run
+    auto found = files->find(path);
+    if (found != files->end()) return found->second;
+    FontBytes bytes;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* mapped = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) bytes = FontBytes{static_cast<const unsigned char*>(mapped), std::size_t(info.st_size)};
+    }
+    if (fd >= 0) ::close(fd);
+    return files->emplace(path, bytes).first->second;
+}
+
 std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
     if (!library() || key.path.empty()) return nullptr;
+    FontBytes bytes = fontBytes(key.path);
+    if (!bytes.data) return nullptr;
     auto strike = std::make_unique<Strike>();
-    if (FT_New_Face(library(), key.path.c_str(), key.index, &strike->face) != 0) return nullptr;
+    if (FT_New_Memory_Face(library(), bytes.data, static_cast<FT_Long>(bytes.size), key.index, &strike->face) != 0)
+        return nullptr;
     if (FT_Set_Pixel_Sizes(strike->face, 0, static_cast<FT_UInt>(std::max(1, key.pixelHeight))) != 0) {
         FT_Done_Face(strike->face);
         return nullptr;
