@@ -2,11 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/golden_image.h"
 #include "tests/support/program_run.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
 
 TEST(Golden, MainWindowAndItsMenus) {
     std::string dir = scratchDirectory();
@@ -20,4 +31,46 @@ TEST(Golden, MainWindowAndItsMenus) {
     expectShotMatchesGolden(dir + "options.png", "menu_options");
     expectShotMatchesGolden(dir + "about.png", "menu_about");
     std::filesystem::remove_all(dir);
+}
+
+// The same screens drawn at scale 3 ("shot FILE 3"): text and hanzi rendered
+// at three times their size, lines and curves at the finer resolution, the
+// skins resampled smoothly. Drawing at both scales leaves the scale-1
+// pictures exactly as a run at scale 1 alone draws them.
+TEST(Golden, ScreensDrawnAtScaleThree) {
+    std::string dir = scratchDirectory();
+    // With `crisp` the run also takes the scale-3 shots.
+    auto script = [&](bool crisp) {
+        auto alsoAtThree = [&](const std::string& name) {
+            return crisp ? "shot " + dir + name + "3.png 3\n" : std::string();
+        };
+        return "shot " + dir + "main.png\n" + alsoAtThree("main") +
+               "tapon \"Review List\"\nwait 5000\nshot " + dir + "review.png\n" + alsoAtThree("review") +
+               "tapon Close\nmenu Exercises \"Meaning Multichoice\"\n" + alsoAtThree("meaning") +
+               "tapon Close\ntapon \"Stroke Order\"\nwait 3000\nshot " + dir + "practice.png\n" +
+               alsoAtThree("practice");
+    };
+    ProgramRun alone = runScript(script(false));
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    std::filesystem::rename(dir + "review.png", dir + "review_alone.png");
+    std::filesystem::rename(dir + "practice.png", dir + "practice_alone.png");
+    ProgramRun run = runScript(script(true));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    expectShotMatchesGolden(dir + "main.png", "main_window");
+    EXPECT_EQ(readFile(dir + "review.png"), readFile(dir + "review_alone.png"));
+    EXPECT_EQ(readFile(dir + "practice.png"), readFile(dir + "practice_alone.png"));
+    expectShotMatchesGolden(dir + "main3.png", "scale3_main_window");
+    expectShotMatchesGolden(dir + "review3.png", "scale3_review");
+    expectShotMatchesGolden(dir + "meaning3.png", "scale3_meaning_exercise");
+    expectShotMatchesGolden(dir + "practice3.png", "scale3_stroke_practice");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Golden, AShotAtAScaleTheScriptDidNotAskForUpFrontFails) {
+    ProgramRun run = runScript("shot /dev/null 1\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    InteractiveRun talk;
+    talk.exec("echo ready\n");
+    talk.send("shot /tmp/never.png 2\n");
+    EXPECT_NE(talk.finish(), 0);
 }
