@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/golden_image.h"
+#include "platform/png_image.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -66,11 +67,24 @@ TEST(Golden, ScreensDrawnAtScaleThree) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(Golden, AShotAtAScaleTheScriptDidNotAskForUpFrontFails) {
-    ProgramRun run = runScript("shot /dev/null 1\n");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+// Commands read one at a time cannot be looked at up front: a scale for them
+// is asked for on the command line.
+TEST(Golden, ShotsAtAScaleFromStandardInputNeedItOnTheCommandLine) {
+    std::string dir = scratchDirectory();
+    {
+        InteractiveRun talk("--shot-scale 2");
+        talk.exec("shot " + dir + "two.png 2\n");
+        EXPECT_FALSE(talk.ended);
+        EXPECT_EQ(talk.finish(), 0);
+    }
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng(dir + "two.png", pixels, w, h));
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(h, 640);
     InteractiveRun talk;
-    talk.exec("echo ready\n");
-    talk.send("shot /tmp/never.png 2\n");
+    talk.send("shot " + dir + "three.png 3\n");
     EXPECT_NE(talk.finish(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir + "three.png"));
+    std::filesystem::remove_all(dir);
 }

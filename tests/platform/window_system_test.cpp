@@ -351,3 +351,32 @@ TEST(StrandedModalLoop, EndsTheProcessWhenTheProgramQuitUnderIt) {
         },
         testing::ExitedWithCode(3), "");
 }
+
+// The display's scale changes (the desktop window was resized to another
+// factor): the screen is composed at the new resolution, every window paints
+// again, and what windows and the program see stays in logical pixels.
+TEST_F(WindowSystem, AnotherDisplayScaleRepaintsEveryWindowAtItsResolution) {
+    Window top = makeWindow(0, 10, 30, 100, 80);
+    Window child = makeWindow(StyleChild, 5, 5, 20, 10, top);
+    settle();
+    fillRect(windowSurface(child), Rect{0, 0, 20, 10}, 0x0000FF);
+    clearLog();
+    setDisplayScale(2);
+    settle();
+    EXPECT_EQ(displayScale(), 2);
+    EXPECT_EQ(surfaceScale(windowSurface(top)), 2);
+    std::vector<Window> painted;
+    for (const Logged& l : logged(Msg::Paint)) painted.push_back(l.window);
+    EXPECT_NE(std::find(painted.begin(), painted.end(), top), painted.end());
+    EXPECT_NE(std::find(painted.begin(), painted.end(), child), painted.end());
+    // The child's earlier content is kept (resampled) until it is drawn again;
+    // it shows at twice its logical position on the composed screen.
+    const std::uint32_t* screen = composeScreen();
+    const int width = screenSize().cx * 2;
+    EXPECT_EQ(screen[(35 * 2 + 1) * width + 15 * 2 + 1] & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(windowRect(child).left, 15);
+    EXPECT_EQ(getPixel(windowSurface(child), 3, 3), 0x0000FFu);
+    setDisplayScale(1);
+    settle();
+    EXPECT_EQ(windowPixel(child, 3, 3), 0x0000FFu);
+}
