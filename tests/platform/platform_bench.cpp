@@ -1,6 +1,7 @@
 // Platform figures, all on the headless backend:
 // - start-up to the first composed frame (the real start-up of the program);
 // - composing the full screen;
+// each at the device's scale and at scale 3 (a desktop window of 720 x 960);
 // - one stylus move through the window system.
 // `platform_bench --stylus-moves N` runs only N stylus moves, with valgrind's
 // instruction counting switched on around them:
@@ -27,17 +28,22 @@ ProgramOptions headlessOptions() {
     return options;
 }
 
+// The argument is the display's scale: 1 as on the device, 3 as in a desktop
+// window three times the device's size (every surface drawn at 720 x 960).
 void BM_StartUpToFirstFrame(benchmark::State& state) {
+    setDisplayScale(int(state.range(0)));
     for (auto _ : state) {
         Window main = startPenvesta(headlessOptions());
         drainMessages();
         benchmark::DoNotOptimize(composeScreen());
         if (main != Window::None) stopPenvesta();
     }
+    setDisplayScale(1);
 }
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpToFirstFrame)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_FullScreenCompose(benchmark::State& state) {
+    setDisplayScale(int(state.range(0)));
     Window main = startPenvesta(headlessOptions());
     drainMessages();
     for (auto _ : state) {
@@ -46,8 +52,9 @@ void BM_FullScreenCompose(benchmark::State& state) {
         benchmark::DoNotOptimize(composeScreen());
     }
     stopPenvesta();
+    setDisplayScale(1);
 }
-BENCHMARK(BM_FullScreenCompose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullScreenCompose)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void moveStylus(int i) {
     inputStylus(Msg::StylusMove, Point{20 + i % 200, 60 + i % 200});
