@@ -193,6 +193,22 @@ void paintRows(Surface* s, Plane& plane, double top, double bottom, Candidates c
 // that the end point stays unpainted as at scale 1 and the next segment of a
 // polyline starts exactly there.
 void thinLineScaled(Surface* s, Plane& plane, Point a, Point b, Color color) {
+    if (a.x == b.x && a.y == b.y) return;
+    if (a.x == b.x || a.y == b.y) {
+        // Horizontal or vertical: the band is exactly the blocks from the
+        // start up to the end block.
+        const int k = plane.scale;
+        int left = a.x, right = a.x + 1, top = a.y, bottom = a.y + 1;
+        if (a.y == b.y) {
+            left = a.x < b.x ? a.x : b.x + 1;
+            right = a.x < b.x ? b.x : a.x + 1;
+        } else {
+            top = a.y < b.y ? a.y : b.y + 1;
+            bottom = a.y < b.y ? b.y : a.y + 1;
+        }
+        for (int y = top * k; y < bottom * k; ++y) paintDeviceSpan(s, plane, y, left * k, right * k, color);
+        return;
+    }
     const double k = plane.scale, half = k / 2;
     double ax = (a.x + 0.5) * k, ay = (a.y + 0.5) * k, bx = (b.x + 0.5) * k, by = (b.y + 0.5) * k;
     double len = std::hypot(bx - ax, by - ay);

@@ -39,12 +39,31 @@ Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& withi
         double c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
         double c01 = (p01 >> shift) & 0xFF, c11 = (p11 >> shift) & 0xFF;
         double top = c00 + (c10 - c00) * ax, bottom = c01 + (c11 - c01) * ax;
-        out |= Color(std::lround(top + (bottom - top) * ay)) << shift;
+        out |= Color(top + (bottom - top) * ay + 0.5) << shift;
     }
     return out;
 }
 
 Rect bitmapBounds(const LibraryBitmap& b) { return Rect{0, 0, b.width, b.height}; }
+
+// The area of the surface's bitmap resampled to a scale, k x k device pixels
+// per bitmap pixel, blending only pixels inside the area. The caller holds
+// the surface's lock.
+const Surface::ResampledArea& resampledArea(const Surface* s, const Rect& area, int k) {
+    for (const Surface::ResampledArea& r : s->resampledAreas)
+        if (r.scale == k && rectsEqual(r.area, area)) return r;
+    constexpr std::size_t kMostAreas = 64;
+    if (s->resampledAreas.size() >= kMostAreas) s->resampledAreas.erase(s->resampledAreas.begin());
+    Surface::ResampledArea r{area, k, {}};
+    const int w = rectWidth(area) * k, h = rectHeight(area) * k;
+    r.pixels.resize(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            r.pixels[std::size_t(y) * w + x] =
+                sampleBitmap(*s->bitmap, area.left + (x + 0.5) / k, area.top + (y + 0.5) / k, area);
+    s->resampledAreas.push_back(std::move(r));
+    return s->resampledAreas.back();
+}
 
 Plane makePlane(int width, int height, int scale) {
     Plane p;
@@ -98,6 +117,7 @@ namespace surface_detail {
 
 void markChanged(Surface* s) {
     s->bitmap.reset();
+    s->resampledAreas.clear();
     if (s->windowBacking && !s->changesWithinPaintArea) gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
 }
 
@@ -479,18 +499,33 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
         std::vector<std::uint32_t> copyOfSelf;
         const Plane* from = planeOfScale(source, k);
         if (source == target) copyOfSelf = plane.pixels;
-        const std::uint32_t* fromPixels = source == target ? copyOfSelf.data() : from ? from->pixels.data() : nullptr;
-        const int sourceRowLength = source == target ? plane.width : from ? from->width : 0;
-        // A bitmap copied to a larger scale is resampled smoothly.
-        const LibraryBitmap* bitmap = k > 1 && source != target ? source->bitmap.get() : nullptr;
+        // Where the source's device pixels come from: the old pixels of this
+        // plane, the source's bitmap resampled smoothly for a larger scale,
+        // or the source's plane of this scale. `base` holds the device pixel
+        // (originX, originY) of the source at its start.
+        const std::uint32_t* base = nullptr;
+        int rowLength = 0, originX = 0, originY = 0;
+        if (source == target) {
+            base = copyOfSelf.data();
+            rowLength = plane.width;
+        } else if (k > 1 && source->bitmap) {
+            const Surface::ResampledArea& area = resampledArea(source, sourceArea, k);
+            base = area.pixels.data();
+            rowLength = rectWidth(sourceArea) * k;
+            originX = sourceArea.left * k;
+            originY = sourceArea.top * k;
+        } else if (from) {
+            base = from->pixels.data();
+            rowLength = from->width;
+        }
         for (const Rect& c : target->clip.rects) {
             Rect r = scaledRect(rectIntersection(targetArea, c), k);
             if (rectIsEmpty(r)) continue;
             for (int ty = r.top; ty < r.bottom; ++ty) {
                 std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
                 const int sy = ty - dy * k, shift = dx * k;
-                if (!bitmap && fromPixels) {
-                    const std::uint32_t* srow = fromPixels + std::size_t(sy) * sourceRowLength;
+                if (base) {
+                    const std::uint32_t* srow = base + std::size_t(sy - originY) * rowLength - originX;
                     if (op == RasterOp::Copy) {
                         std::memcpy(row + r.left, srow + (r.left - shift), sizeof(std::uint32_t) * rectWidth(r));
                     } else {
@@ -499,9 +534,7 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
                     continue;
                 }
                 for (int tx = r.left; tx < r.right; ++tx) {
-                    const int sx = tx - shift;
-                    Color colour = bitmap ? sampleBitmap(*bitmap, (sx + 0.5) / k, (sy + 0.5) / k, sourceArea)
-                                          : logicalPixel(source, sx / k, sy / k);
+                    Color colour = logicalPixel(source, (tx - shift) / k, sy / k);
                     if (op == RasterOp::Copy) row[tx] = colour;
                     else row[tx] &= colour;
                 }
@@ -528,33 +561,42 @@ void stretchPlane(Plane& plane, const Surface* target, const Surface* source, co
                   const Rect& targetArea, int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
     const int k = plane.scale;
     const Plane* from = planeOfScale(source, k);
-    const LibraryBitmap* bitmap = k > 1 && source != target ? source->bitmap.get() : nullptr;
     Rect within = rectIntersection(rectFromSize(sourceX, sourceY, sourceWidth, sourceHeight),
                                    Rect{0, 0, source->width, source->height});
     if (rectIsEmpty(within)) return;
+    // As for a plain copy: the device pixels come from the old pixels, the
+    // bitmap resampled smoothly (within the stretched area) or the plane.
+    const std::uint32_t* base = nullptr;
+    int rowLength = 0, originX = 0, originY = 0;
+    if (selfPixels) {
+        base = selfPixels;
+        rowLength = plane.width;
+    } else if (k > 1 && source->bitmap) {
+        const Surface::ResampledArea& area = resampledArea(source, within, k);
+        base = area.pixels.data();
+        rowLength = rectWidth(within) * k;
+        originX = within.left * k;
+        originY = within.top * k;
+    } else if (from) {
+        base = from->pixels.data();
+        rowLength = from->width;
+    }
+    // Only source pixels that exist are read.
+    const Rect readable = scaledRect(within, k);
     const int x = targetArea.left * k, y = targetArea.top * k;
     const long long w = rectWidth(targetArea) * k, h = rectHeight(targetArea) * k;
-    const int sourceRowLength = selfPixels ? plane.width : from ? from->width : 0;
     for (const Rect& c : target->clip.rects) {
         Rect r = scaledRect(rectIntersection(targetArea, c), k);
         if (rectIsEmpty(r)) continue;
         for (int ty = r.top; ty < r.bottom; ++ty) {
             std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
             int sy = sourceY * k + int((long long)(ty - y) * sourceHeight * k / h);
-            if (sy < 0 || sy >= source->height * k) continue;
+            if (sy < readable.top || sy >= readable.bottom) continue;
             for (int tx = r.left; tx < r.right; ++tx) {
                 int sx = sourceX * k + int((long long)(tx - x) * sourceWidth * k / w);
-                if (sx < 0 || sx >= source->width * k) continue;
-                Color colour;
-                if (bitmap) {
-                    double u = sourceX + (tx - x + 0.5) * sourceWidth / double(w);
-                    double v = sourceY + (ty - y + 0.5) * sourceHeight / double(h);
-                    colour = sampleBitmap(*bitmap, u, v, within);
-                } else if (selfPixels || from) {
-                    colour = (selfPixels ? selfPixels : from->pixels.data())[std::size_t(sy) * sourceRowLength + sx];
-                } else {
-                    colour = logicalPixel(source, sx / k, sy / k);
-                }
+                if (sx < readable.left || sx >= readable.right) continue;
+                Color colour = base ? base[std::size_t(sy - originY) * rowLength + (sx - originX)]
+                                    : logicalPixel(source, sx / k, sy / k);
                 if (op == RasterOp::Copy) row[tx] = colour;
                 else row[tx] &= colour;
             }

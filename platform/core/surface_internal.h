@@ -33,6 +33,14 @@ struct Surface {
     // draws into it: copies from it to a plane of a larger scale are then
     // resampled smoothly from the bitmap, within the copied rectangle.
     std::shared_ptr<const LibraryBitmap> bitmap;
+    // Areas of the bitmap already resampled for such copies, by area and
+    // scale: the frames of a skin are copied again and again.
+    struct ResampledArea {
+        Rect area;
+        int scale = 1;
+        std::vector<std::uint32_t> pixels;
+    };
+    mutable std::vector<ResampledArea> resampledAreas;
 
     Pen pen;
     Brush brush;
