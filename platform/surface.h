@@ -6,6 +6,11 @@
 // current position for lines and a clip. Every window has one (its backing
 // surface, see window.h); off-screen surfaces are made with createSurface.
 //
+// Every coordinate and size here is in logical (device screen) pixels. The
+// pixels themselves are drawn at the display's scale (surfaceScale): each
+// rule below holds in logical pixels and is carried out at the finer
+// resolution, a logical pixel being s x s device pixels (docs/crisp-drawing.md).
+//
 // Pixel rules (rectangles have exclusive right and bottom edges):
 // - lineTo paints from the current position up to but not including the end
 //   point with a 1-pixel pen; a wider pen paints every pixel whose centre lies

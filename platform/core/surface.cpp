@@ -474,6 +474,30 @@ void carryRuns(Surface* target, const std::vector<TextRun>& sourceRuns, const Re
     }
 }
 
+// Where a copy to a plane of scale k reads the source's device pixels: the
+// old pixels of the plane itself (a copy within one surface), the source's
+// bitmap resampled smoothly within the copied area (a larger scale), or the
+// source's plane of that scale. `base` is null when the source has no plane
+// of that scale; it holds the source's device pixel (originX, originY) first.
+struct SourcePixels {
+    const std::uint32_t* base = nullptr;
+    int rowLength = 0;
+    int originX = 0;
+    int originY = 0;
+    const std::uint32_t* at(int x, int y) const { return base + std::size_t(y - originY) * rowLength + (x - originX); }
+};
+
+SourcePixels sourcePixels(const Surface* source, const Rect& area, int k, const std::uint32_t* selfPixels,
+                          int selfRowLength) {
+    if (selfPixels) return SourcePixels{selfPixels, selfRowLength, 0, 0};
+    if (k > 1 && source->bitmap) {
+        const Surface::ResampledArea& resampled = resampledArea(source, area, k);
+        return SourcePixels{resampled.pixels.data(), rectWidth(area) * k, area.left * k, area.top * k};
+    }
+    if (const Plane* from = planeOfScale(source, k)) return SourcePixels{from->pixels.data(), from->width, 0, 0};
+    return SourcePixels{};
+}
+
 }  // namespace
 
 void blit(Surface* target, int x, int y, int width, int height, const Surface* source,
@@ -497,39 +521,21 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
         const int k = plane.scale;
         // Copying a surface onto itself must read the old pixels.
         std::vector<std::uint32_t> copyOfSelf;
-        const Plane* from = planeOfScale(source, k);
         if (source == target) copyOfSelf = plane.pixels;
-        // Where the source's device pixels come from: the old pixels of this
-        // plane, the source's bitmap resampled smoothly for a larger scale,
-        // or the source's plane of this scale. `base` holds the device pixel
-        // (originX, originY) of the source at its start.
-        const std::uint32_t* base = nullptr;
-        int rowLength = 0, originX = 0, originY = 0;
-        if (source == target) {
-            base = copyOfSelf.data();
-            rowLength = plane.width;
-        } else if (k > 1 && source->bitmap) {
-            const Surface::ResampledArea& area = resampledArea(source, sourceArea, k);
-            base = area.pixels.data();
-            rowLength = rectWidth(sourceArea) * k;
-            originX = sourceArea.left * k;
-            originY = sourceArea.top * k;
-        } else if (from) {
-            base = from->pixels.data();
-            rowLength = from->width;
-        }
+        const SourcePixels from =
+            sourcePixels(source, sourceArea, k, source == target ? copyOfSelf.data() : nullptr, plane.width);
         for (const Rect& c : target->clip.rects) {
             Rect r = scaledRect(rectIntersection(targetArea, c), k);
             if (rectIsEmpty(r)) continue;
             for (int ty = r.top; ty < r.bottom; ++ty) {
                 std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
                 const int sy = ty - dy * k, shift = dx * k;
-                if (base) {
-                    const std::uint32_t* srow = base + std::size_t(sy - originY) * rowLength - originX;
+                if (from.base) {
+                    const std::uint32_t* srow = from.at(r.left - shift, sy);
                     if (op == RasterOp::Copy) {
-                        std::memcpy(row + r.left, srow + (r.left - shift), sizeof(std::uint32_t) * rectWidth(r));
+                        std::memcpy(row + r.left, srow, sizeof(std::uint32_t) * rectWidth(r));
                     } else {
-                        for (int tx = r.left; tx < r.right; ++tx) row[tx] &= srow[tx - shift];
+                        for (int tx = r.left; tx < r.right; ++tx) row[tx] &= srow[tx - r.left];
                     }
                     continue;
                 }
@@ -560,27 +566,10 @@ namespace {
 void stretchPlane(Plane& plane, const Surface* target, const Surface* source, const std::uint32_t* selfPixels,
                   const Rect& targetArea, int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
     const int k = plane.scale;
-    const Plane* from = planeOfScale(source, k);
     Rect within = rectIntersection(rectFromSize(sourceX, sourceY, sourceWidth, sourceHeight),
                                    Rect{0, 0, source->width, source->height});
     if (rectIsEmpty(within)) return;
-    // As for a plain copy: the device pixels come from the old pixels, the
-    // bitmap resampled smoothly (within the stretched area) or the plane.
-    const std::uint32_t* base = nullptr;
-    int rowLength = 0, originX = 0, originY = 0;
-    if (selfPixels) {
-        base = selfPixels;
-        rowLength = plane.width;
-    } else if (k > 1 && source->bitmap) {
-        const Surface::ResampledArea& area = resampledArea(source, within, k);
-        base = area.pixels.data();
-        rowLength = rectWidth(within) * k;
-        originX = within.left * k;
-        originY = within.top * k;
-    } else if (from) {
-        base = from->pixels.data();
-        rowLength = from->width;
-    }
+    const SourcePixels from = sourcePixels(source, within, k, selfPixels, plane.width);
     // Only source pixels that exist are read.
     const Rect readable = scaledRect(within, k);
     const int x = targetArea.left * k, y = targetArea.top * k;
@@ -595,8 +584,7 @@ void stretchPlane(Plane& plane, const Surface* target, const Surface* source, co
             for (int tx = r.left; tx < r.right; ++tx) {
                 int sx = sourceX * k + int((long long)(tx - x) * sourceWidth * k / w);
                 if (sx < readable.left || sx >= readable.right) continue;
-                Color colour = base ? base[std::size_t(sy - originY) * rowLength + (sx - originX)]
-                                    : logicalPixel(source, sx / k, sy / k);
+                Color colour = from.base ? *from.at(sx, sy) : logicalPixel(source, sx / k, sy / k);
                 if (op == RasterOp::Copy) row[tx] = colour;
                 else row[tx] &= colour;
             }
