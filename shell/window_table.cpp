@@ -1,5 +1,6 @@
 #include "shell/window_table.h"
 
+#include "browse/add_word.h"
 #include "browse/review_window.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
@@ -17,7 +18,7 @@ const ExerciseEntry kExercises[kExerciseCount] = {
 };
 
 const BrowseEntries kBrowse = {
-    .openAddWord = nullptr,
+    .openAddWord = openAddWord,
     .openReview = ReviewWindow::openReview,
     .openWritingExercise = openWritingExercise,
 };
