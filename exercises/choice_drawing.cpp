@@ -6,6 +6,7 @@
 
 #include "data/character_list.h"
 #include "data/learning_list.h"
+#include "exercises/text_parts.h"
 
 namespace choice_drawing {
 
@@ -26,7 +27,7 @@ bool hasMeaning(std::int32_t id) { return chars::readCharacter(id)->meaningLengt
 
 Readings readingsOf(std::int32_t id) {
     const CharacterRecord* record = chars::readCharacter(id);
-    return splitReadings(fieldText(record->pinyin, kPinyinUnits));
+    return splitReadings(pinyinOf(*record));
 }
 
 // A CharacterList candidate for a position: `fits` decides; a fitting
@@ -85,25 +86,11 @@ int otherLearningListCharacters(std::int32_t currentId, bool (*usable)(std::int3
 
 }  // namespace
 
-std::u16string fieldText(const char16_t* field, int capacity) {
-    int n = 0;
-    while (n < capacity - 1 && field[n] != 0) ++n;
-    return std::u16string(field, std::size_t(n));
-}
-
 Readings splitReadings(const std::u16string& pinyin) {
     Readings out;
-    out.count = 1;
-    for (std::size_t i = 0; i < pinyin.size(); ++i) {
-        if (pinyin[i] == u',') {
-            ++i;  // the blank after the comma
-            if (out.count == kMaxReadings) break;
-            ++out.count;
-            continue;
-        }
-        std::u16string& reading = out.reading[out.count - 1];
-        if (int(reading.size()) < kMaxReadingUnits) reading.push_back(pinyin[i]);
-    }
+    std::vector<std::u16string> parts = splitAtCommas(pinyin, kMaxReadings, kMaxReadingUnits);
+    out.count = int(parts.size());
+    for (int i = 0; i < out.count; ++i) out.reading[i] = std::move(parts[std::size_t(i)]);
     return out;
 }
 

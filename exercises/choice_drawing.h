@@ -13,9 +13,6 @@ constexpr int kDistractorCount = 4;
 constexpr int kMaxReadings = 10;
 constexpr int kMaxReadingUnits = 49;
 
-// A record's text field up to its terminator (at most capacity - 1 units).
-std::u16string fieldText(const char16_t* field, int capacity);
-
 // The readings of a numbered pinyin text: the pieces between ", ". A comma
 // ends a reading and the unit after it is skipped; at most 10 readings of at
 // most 49 units are kept.

@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int kAutoprogressMs = 1500;
-constexpr int kSoundCorrect = 7;
-constexpr int kSoundCorrectLast = 1;
-constexpr int kSoundWrong = 0;
 
 constexpr Color kPromptColor = 0xC0C0C0;
 constexpr Color kWrongColor = 0xC00000;
@@ -91,27 +88,35 @@ std::intptr_t feedbackWindowProc(Window window, Msg msg, std::intptr_t a, std::i
     }
 }
 
+// The answer area: its surface on the screen, the stylus to the exercise.
+std::intptr_t answerAreaProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
+    if (!frame || !frame->spec) return defaultWindowProc(window, msg, a, b);
+    const ExerciseSpec& spec = *frame->spec;
+    auto deliver = [&](void (*handler)(ExerciseFrame&, Point)) {
+        if (handler) handler(*frame, unpackPoint(b));
+        return 0;
+    };
+    switch (msg) {
+        case Msg::Paint:
+            paintFromSurface(window, frame->answerSurface);
+            return 0;
+        case Msg::StylusDown:
+            return deliver(spec.stylusDown);
+        case Msg::StylusMove:
+            return deliver(spec.stylusMove);
+        case Msg::StylusUp:
+            return deliver(spec.stylusUp);
+        default:
+            return defaultWindowProc(window, msg, a, b);
+    }
+}
+
 void registerClasses(const ExerciseSpec& spec) {
     registerWindowClass(WindowClass{spec.windowClass, exerciseWindowProc, Cursor::Arrow, ClassRedrawOnResize});
     registerWindowClass(WindowClass{spec.feedbackClass, feedbackWindowProc, Cursor::Arrow, ClassRedrawOnResize});
-    if (spec.answerAreaProc)
-        registerWindowClass(
-            WindowClass{spec.answerAreaClass, spec.answerAreaProc, spec.answerAreaCursor, ClassRedrawOnResize});
-}
-
-Owned<SkinButton> makeButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
-                             ButtonAction action) {
-    return createOwned<SkinButton>(parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
-}
-
-// A child window with an off-screen surface of its own size.
-Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
-                         Surface*& surface) {
-    surface = createSurface(rectWidth(r), rectHeight(r));
-    Window w = createWindow(className, u"", StyleChild | StyleVisible, r.left, r.top, rectWidth(r), rectHeight(r),
-                            parent);
-    attachWidget(w, frame);
-    return w;
+    if (spec.hasAnswerArea)
+        registerWindowClass(WindowClass{spec.answerAreaClass, answerAreaProc, spec.answerAreaCursor, ClassRedrawOnResize});
 }
 
 void createControls(ExerciseFrame& frame) {
@@ -134,7 +139,7 @@ void createControls(ExerciseFrame& frame) {
                                                        nullptr, nullptr, nullptr);
         answerParent = frame.controls.panel->window;
     }
-    if (spec.answerAreaProc) {
+    if (spec.hasAnswerArea) {
         frame.answerArea = makeSurfaceWindow(spec.answerAreaClass, answerParent, layout.answerArea, frame,
                                              frame.answerSurface);
         fillRect(frame.answerSurface, Rect{0, 0, rectWidth(layout.answerArea), rectHeight(layout.answerArea)},
@@ -143,11 +148,11 @@ void createControls(ExerciseFrame& frame) {
     frame.feedbackWindow =
         makeSurfaceWindow(spec.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
     frame.controls.answerButton =
-        makeButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
+        makeExerciseButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
     frame.controls.nextButton =
-        makeButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
+        makeExerciseButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
     frame.controls.closeButton =
-        makeButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
+        makeExerciseButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
     if (spec.createExtras) spec.createExtras(frame);
     renderFeedback(frame);
 }
@@ -183,6 +188,30 @@ void presentQuestion(ExerciseFrame& frame, int index) {
     if (index + 1 >= frame.questionCount) setEnabled(*frame.controls.nextButton, 0);
 }
 
+void buildQuestions(ExerciseFrame& frame) {
+    frame.questionSet = buildQuestionSet(frame.spec->askable, frame.spec->swapsPerQuestion);
+    frame.questionCount = int(frame.questionSet.size());
+}
+
+void saveExerciseSettings(const ExerciseFrame& frame) {
+    const ExerciseSpec& spec = *frame.spec;
+    settings::setSetting(autoprogressSlot(frame), frame.autoprogress);
+    for (int i = 0; i < 2; ++i)
+        if (spec.extraSettingSlots[i] >= 0) settings::setSetting(spec.extraSettingSlots[i], frame.extraSettings[i]);
+}
+
+// Nothing to ask and no window made: the closing steps that remain.
+void finishWithoutWindows(ExerciseFrame& frame) {
+    if (gActive == &frame) gActive = nullptr;
+    frame.questionSet.clear();
+    // The program ended while the message box waited: nothing is left to tell.
+    if (host::mainWindow() == Window::None) return;
+    if (!frame.doAll) llist::AuditLearningList();
+    host::setOpenExercise(ExerciseNone);
+    saveExerciseSettings(frame);
+    if (frame.doAll) host::runExerciseSequence();
+}
+
 }  // namespace
 
 ExerciseFrame* activeFrame() { return gActive; }
@@ -195,6 +224,20 @@ void paintFromSurface(Window window, const Surface* surface) {
     PaintInfo paint = beginPaint(window);
     if (surface) blit(paint.surface, 0, 0, surfaceWidth(surface), surfaceHeight(surface), surface, 0, 0);
     endPaint(window);
+}
+
+Owned<SkinButton> makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                                     ButtonAction action) {
+    return createOwned<SkinButton>(parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
+}
+
+Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
+                         Surface*& surface) {
+    surface = createSurface(rectWidth(r), rectHeight(r));
+    Window w = createWindow(className, u"", StyleChild | StyleVisible, r.left, r.top, rectWidth(r), rectHeight(r),
+                            parent);
+    attachWidget(w, frame);
+    return w;
 }
 
 void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
@@ -211,17 +254,26 @@ void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
     frame.questionCount = 0;
     if (spec.clearRunState) spec.clearRunState(frame);
 
-    registerClasses(spec);
-    createControls(frame);
-
-    frame.questionSet = buildQuestionSet(spec.askable, spec.swapsPerQuestion);
-    frame.questionCount = int(frame.questionSet.size());
-    if (frame.questionCount == 0) {
-        showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
-        // The program may have ended while the box waited.
-        if (frame.window == Window::None) return;
-        closeExercise(frame);
-        return;
+    if (spec.questionSetFirst) {
+        buildQuestions(frame);
+        if (frame.questionCount == 0) {
+            showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+            finishWithoutWindows(frame);
+            return;
+        }
+        registerClasses(spec);
+        createControls(frame);
+    } else {
+        registerClasses(spec);
+        createControls(frame);
+        buildQuestions(frame);
+        if (frame.questionCount == 0) {
+            showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+            // The program may have ended while the box waited.
+            if (frame.window == Window::None) return;
+            closeExercise(frame);
+            return;
+        }
     }
     const Rect& c = spec.layout.counter;
     frame.controls.counter =
@@ -237,10 +289,10 @@ void judge(ExerciseFrame& frame, int correct) {
     if (questionSettled(frame.feedbackState)) return;
     if (correct) {
         if (!isLastQuestion(frame)) {
-            playSound(kSoundCorrect);
+            playSound(kSoundRight);
             frame.feedbackState = FeedbackCorrect;
         } else {
-            playSound(kSoundCorrectLast);
+            playSound(kSoundRightLast);
             frame.feedbackState = FeedbackCorrectLast;
         }
         // The timer moves on by itself.
@@ -277,6 +329,10 @@ void nextQuestion(ExerciseFrame& frame) {
     presentQuestion(frame, frame.questionIndex);
 }
 
+void startAutoprogress(ExerciseFrame& frame) {
+    setTimer(frame.feedbackWindow, autoprogressTimerId(frame), kAutoprogressMs, onAutoprogressTimer);
+}
+
 void renderFeedback(ExerciseFrame& frame) {
     const ExerciseSpec& spec = *frame.spec;
     if (spec.renderFeedback) {
@@ -305,7 +361,7 @@ void renderFeedback(ExerciseFrame& frame) {
             draw(0, kCorrectColor, u"Correct!");
             if (frame.autoprogress) {
                 draw(texts.autoprogressX, kNoteColor, u"Autoprogressing...");
-                setTimer(frame.feedbackWindow, autoprogressTimerId(frame), kAutoprogressMs, onAutoprogressTimer);
+                startAutoprogress(frame);
             } else {
                 draw(texts.clickNextX, kNoteColor, u"Click 'Next' to proceed.");
             }
@@ -336,19 +392,17 @@ void closeExercise(ExerciseFrame& frame) {
     pumpMessages();
     if (!frame.doAll) llist::AuditLearningList();
     destroyControls(frame);
+    // The last exercise of the sequence gives the menus back before it goes
+    // on; the others leave that to the next exercise (or to the main screen).
+    if (spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
     frame.questionSet.clear();
     frame.questionSet.shrink_to_fit();
-    settings::setSetting(autoprogressSlot(frame), frame.autoprogress);
-    for (int i = 0; i < 2; ++i)
-        if (spec.extraSettingSlots[i] >= 0) settings::setSetting(spec.extraSettingSlots[i], frame.extraSettings[i]);
+    saveExerciseSettings(frame);
     if (gActive == &frame) gActive = nullptr;
     if (frame.doAll) {
-        // The next exercise of the sequence sets the open exercise itself;
-        // the last one gives the menus back first.
-        if (spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
         host::runExerciseSequence();
     } else {
         host::refreshMainScreen();
-        host::setOpenExercise(ExerciseNone);
+        if (!spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
     }
 }

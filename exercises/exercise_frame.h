@@ -35,6 +35,11 @@ enum FeedbackState : int {
     FeedbackShownLast = 4,    // Answer pressed on the last question
 };
 
+// The numbered sounds of the verdicts.
+constexpr int kSoundRight = 7;      // right, more questions (or strokes) follow
+constexpr int kSoundRightLast = 1;  // right, nothing follows
+constexpr int kSoundWrong = 0;
+
 // The question is settled: picks are ignored until the next question.
 inline bool questionSettled(int state) { return state >= FeedbackCorrect; }
 
@@ -70,7 +75,13 @@ struct ExerciseSpec {
     const char* answerAreaClass = "";
     const char* feedbackClass = "";
     Cursor answerAreaCursor = Cursor::Hand;
-    WindowProc answerAreaProc = nullptr;  // the exercise's own answer area window
+    // The answer area is a window of the frame (its paint copies answerSurface);
+    // false when the exercise brings its own (the stroke-order view).
+    bool hasAnswerArea = true;
+    // The stylus in the answer area, in its coordinates (each may be null).
+    void (*stylusDown)(ExerciseFrame& frame, Point p) = nullptr;
+    void (*stylusMove)(ExerciseFrame& frame, Point p) = nullptr;
+    void (*stylusUp)(ExerciseFrame& frame, Point p) = nullptr;
     ExerciseLayout layout;
     int swapsPerQuestion = 3;  // the shuffle makes this many swaps per question
     // Which Learning List characters are asked.
@@ -88,6 +99,9 @@ struct ExerciseSpec {
     // The last exercise of the sequence (the grid search) resets the open
     // exercise before the sequence ends; the others leave that to the next.
     bool lastOfSequence = false;
+    // The question set is built before any window is made (the grid search):
+    // with nothing to ask, no window is ever created.
+    bool questionSetFirst = false;
 
     // Hooks of the exercise (each may be null).
     void (*clearRunState)(ExerciseFrame& frame) = nullptr;      // opening, before the windows
@@ -147,9 +161,23 @@ void showAnswer(ExerciseFrame& frame);
 void nextQuestion(ExerciseFrame& frame);
 void closeExercise(ExerciseFrame& frame);
 void renderFeedback(ExerciseFrame& frame);
+// Moves to the next question 1500 ms from now (a timer on the feedback line,
+// named by its handle; Next and Close stop it).
+void startAutoprogress(ExerciseFrame& frame);
 bool isLastQuestion(const ExerciseFrame& frame);
 // Copies a window's off-screen surface to it in its paint handler.
 void paintFromSurface(Window window, const Surface* surface);
 
 // The main window's rectangle and handle (the owner of every exercise).
 Window exerciseOwner();
+
+// The parts every exercise window is made of, for an exercise's own extras
+// (the tones' "Enter Answer", the grid's details pane).
+// A skinned button with the exercises' caption height, no press action and
+// no tag.
+Owned<SkinButton> makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
+                                     ButtonAction clickAction);
+// A visible child window at r of the parent with an off-screen surface of its
+// own size; its user value is the frame, so its procedure finds the exercise.
+Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
+                         Surface*& surface);

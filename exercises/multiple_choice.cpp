@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "exercises/text_parts.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/round_panel.h"
 #include "widgets/window_host.h"
@@ -257,27 +258,6 @@ void stylusUp(ChoiceExercise& ex, Point p) {
     if (captureWindow() == ex.frame.answerArea) releaseCapture();
 }
 
-std::intptr_t answerAreaProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
-    ChoiceExercise* ex = exerciseOfWindow(window);
-    if (!ex) return defaultWindowProc(window, msg, a, b);
-    switch (msg) {
-        case Msg::Paint:
-            paintFromSurface(window, ex->frame.answerSurface);
-            return 0;
-        case Msg::StylusDown:
-            stylusDown(*ex, unpackPoint(b));
-            return 0;
-        case Msg::StylusMove:
-            stylusMove(*ex, unpackPoint(b));
-            return 0;
-        case Msg::StylusUp:
-            stylusUp(*ex, unpackPoint(b));
-            return 0;
-        default:
-            return defaultWindowProc(window, msg, a, b);
-    }
-}
-
 // --- Hooks of the frame -------------------------------------------------------
 
 void clearRunState(ExerciseFrame& frame) {
@@ -311,17 +291,17 @@ void prepareQuestion(ExerciseFrame& frame) {
     for (int& s : ex.shortened) s = 0;
     closeNote(ex);
     if (ex.kind == ChoiceKind::Meaning) {
-        ex.rightText = choice_drawing::fieldText(frame.current.meaning, kMeaningUnits);
+        ex.rightText = meaningOf(frame.current);
         choice_drawing::drawMeaningDistractors(frame.currentId, ex.distractorIds);
     } else {
-        ex.rightText = choice_drawing::fieldText(frame.current.pinyin, kPinyinUnits);
+        ex.rightText = pinyinOf(frame.current);
         choice_drawing::drawPinyinDistractors(frame.currentId, ex.distractorIds);
     }
     for (int i = 0; i < choice_drawing::kDistractorCount; ++i) {
         const CharacterRecord* record = chars::readCharacter(ex.distractorIds[i]);
         ex.distractorText[i] = ex.kind == ChoiceKind::Meaning
-                                   ? choice_drawing::fieldText(record->meaning, kMeaningUnits)
-                                   : choice_drawing::fieldText(record->pinyin, kPinyinUnits);
+                                   ? meaningOf(*record)
+                                   : pinyinOf(*record);
     }
     ex.correctPos = std::rand() % kChoiceRows;
     render(ex);
@@ -343,7 +323,9 @@ ExerciseSpec makeChoiceSpec(const ChoiceNames& names) {
     spec.answerAreaClass = names.answerAreaClass;
     spec.feedbackClass = names.feedbackClass;
     spec.answerAreaCursor = Cursor::Hand;
-    spec.answerAreaProc = answerAreaProc;
+    spec.stylusDown = [](ExerciseFrame& frame, Point p) { stylusDown(exerciseOf(frame), p); };
+    spec.stylusMove = [](ExerciseFrame& frame, Point p) { stylusMove(exerciseOf(frame), p); };
+    spec.stylusUp = [](ExerciseFrame& frame, Point p) { stylusUp(exerciseOf(frame), p); };
     spec.layout.heading = names.heading;
     spec.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
     spec.layout.panel = rectFromSize(10, 84, 220, 97);

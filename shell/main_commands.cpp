@@ -51,10 +51,9 @@ void openWritingExercise() {
     if (browseEntries().openWritingExercise) browseEntries().openWritingExercise();
 }
 
-// Whether this build has the window a menu command opens.
+// Whether this build has the window a menu command opens (every exercise is
+// there; a browsing window may still be missing).
 bool commandWindowExists(int command) {
-    if (command >= CommandMeaning && command <= CommandGridSearch)
-        return exerciseEntry(command - CommandMeaning).open != nullptr;
     if (command == CommandStrokePractice) return browseEntries().openWritingExercise != nullptr;
     return true;
 }
@@ -120,13 +119,13 @@ void toggleAutoprogress() {
     int next = current == 0 ? 1 : 0;
     checkMenuItem(popup(kOptionsMenu), CommandAutoprogress, next == 1);
     if (open < 0) return;
-    if (exerciseEntry(open).setAutoprogress) exerciseEntry(open).setAutoprogress(next);
+    exerciseEntry(open).setAutoprogress(next);
     settings::setSetting(settings::autoprogressSlot(open), next);
 }
 
 void openExerciseAlone(int type) {
     llist::saveLearningList();
-    if (exerciseEntry(type).open) exerciseEntry(type).open(0);
+    exerciseEntry(type).open(0);
 }
 
 struct ButtonSpec {
@@ -229,20 +228,12 @@ void setOpenExercise(int exerciseType) {
 
 void runExerciseSequence() {
     if (llist::isEmpty()) return;
-    // Exercises this build does not have are stepped over.
-    while (gSequenceStep >= -1 && gSequenceStep < ExerciseGridSearch) {
+    // -1 (idle), then each exercise in ExerciseType order, then the audit.
+    if (gSequenceStep >= -1 && gSequenceStep < ExerciseGridSearch) {
         ++gSequenceStep;
-        if (exerciseEntry(gSequenceStep).open) {
-            exerciseEntry(gSequenceStep).open(1);
-            return;
-        }
-    }
-    if (gSequenceStep == ExerciseGridSearch) {
+        exerciseEntry(gSequenceStep).open(1);
+    } else if (gSequenceStep == ExerciseGridSearch) {
         gSequenceStep = -1;
-        // The last exercise of the sequence gives the menus back when it
-        // closes; when it was stepped over, the exercise that closed last
-        // left them grayed.
-        if (gOpenExercise != ExerciseNone) setOpenExercise(ExerciseNone);
         llist::AuditLearningList();
     }
 }

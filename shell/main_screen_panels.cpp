@@ -16,6 +16,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/exercise_bar.h"
 #include "widgets/round_panel.h"
 #include "widgets/text_list.h"
 #include "widgets/widget_handle.h"
@@ -23,15 +24,10 @@
 namespace {
 
 constexpr int kShownSlots = 10;
-constexpr int kBarWidth = 136;
-constexpr int kBarHeight = 16;
+constexpr ExerciseBarLayout kBar{136, 26, 28};
 constexpr int kFitWidth = 130;
 constexpr Color kGrey = 0x808080;
 constexpr Color kBlue = 0x0000C0;
-constexpr Color kPassed = 0xEBEBEB;
-constexpr Color kBarOutline = 0xDCDCDC;
-// One segment per exercise, in ScoreRecord slot order.
-constexpr Color kSegmentColours[5] = {0xD27878, 0x78D278, 0x7878D2, 0xFF924C, 0xB2EAEA};
 
 Owned<TextList> gView;
 Owned<RoundPanel> gStatistics;
@@ -134,24 +130,10 @@ void paintDetail(Surface* surface) {
     drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
     selectFont(surface, previous);
     text::deleteFont(bold);
-    if (gExerciseBar) blit(surface, 13, 81, kBarWidth, kBarHeight, gExerciseBar, 0, 0);
+    if (gExerciseBar) blit(surface, 13, 81, kBar.width, kExerciseBarHeight, gExerciseBar, 0, 0);
 }
 
-// A grey segment for every exercise passed, the exercise's colour for the
-// others; with no character shown only the outline.
-void drawExerciseBar() {
-    if (!gExerciseBar) return;
-    fillRect(gExerciseBar, Rect{0, 0, kBarWidth, kBarHeight}, 0xFFFFFF);
-    if (gShownRecord.character != 0) {
-        for (int i = 0; i < 5; ++i) {
-            int width = i == 4 ? 28 : 26;
-            fillRect(gExerciseBar, rectFromSize(26 * i + 2, 2, width, 12),
-                     gShownScores[i] != 0 ? kPassed : kSegmentColours[i]);
-        }
-    }
-    selectBrush(gExerciseBar, stockBrush(StockBrush::Null));
-    drawRoundRect(gExerciseBar, 0, 0, kBarWidth, kBarHeight, 7, 7);
-}
+void drawExerciseBar() { drawExerciseBar(gExerciseBar, kBar, gShownRecord.character != 0, gShownScores); }
 
 void repaintPanel(const Owned<RoundPanel>& panel) {
     if (panel) setStyle(*panel, 1);
@@ -177,8 +159,7 @@ void createDetailPane(Window mainWindow) {
     gShownPosition = 0;
     gShownRecord = CharacterRecord{};
     std::fill(std::begin(gShownScores), std::end(gShownScores), 0);
-    gExerciseBar = createSurface(kBarWidth, kBarHeight);
-    selectPen(gExerciseBar, solidPen(1, kBarOutline));
+    gExerciseBar = createExerciseBar(kBar);
     drawExerciseBar();
     gDetail = createOwned<RoundPanel>(mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
 }

@@ -11,7 +11,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/start_up.h"
-#include "shell/widget_kit_set_up.h"
+#include "widgets/widget_kit.h"
 #include "widgets/window_host.h"
 
 const char kMainWindowClass[] = "PenvestaMainWindow";

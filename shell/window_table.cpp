@@ -1,8 +1,12 @@
 #include "shell/window_table.h"
 
+#include "browse/add_word.h"
 #include "browse/review_window.h"
+#include "exercises/kanji_grid.h"
 #include "exercises/kanji_meaning_mc.h"
 #include "exercises/on_pronun_mc.h"
+#include "exercises/pinyin_tones.h"
+#include "exercises/stroke_order_ex.h"
 #include "practice/writing_exercise.h"
 
 namespace {
@@ -11,13 +15,13 @@ namespace {
 const ExerciseEntry kExercises[kExerciseCount] = {
     {KanjiMeaningMC::open, KanjiMeaningMC::setAutoprogress},  // meaning multiple choice
     {OnPronunMC::open, OnPronunMC::setAutoprogress},          // pinyin multiple choice
-    {},  // tones
-    {},  // stroke order
-    {},  // grid search
+    {PinYinTones::open, PinYinTones::setAutoprogress},        // tones
+    {StrokeOrderEx::open, StrokeOrderEx::setAutoprogress},    // stroke order
+    {KanjiGrid::open, KanjiGrid::setAutoprogress},            // grid search
 };
 
 const BrowseEntries kBrowse = {
-    .openAddWord = nullptr,
+    .openAddWord = openAddWord,
     .openReview = ReviewWindow::openReview,
     .openWritingExercise = openWritingExercise,
 };

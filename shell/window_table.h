@@ -1,7 +1,7 @@
 #pragma once
-// The windows the main window opens. An entry without a function is a
-// window this build does not have yet: its button and menu item stay
-// disabled, and the Do All Exercises sequence steps over a missing exercise.
+// The windows the main window opens: the five exercises, and the browsing
+// windows. A browsing entry without a function is a window this build does
+// not have yet: its button and menu item stay disabled.
 #include "exercises/exercise_type.h"
 
 struct ExerciseEntry {

@@ -1,5 +1,8 @@
 #include "platform/unicode.h"
 
+#include <algorithm>
+#include <iterator>
+
 std::string toUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -66,5 +69,37 @@ std::u16string fromUtf8(std::string_view text) {
             out.push_back(char16_t(c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? 0xFFFD : c));
         }
     }
+    return out;
+}
+
+namespace {
+
+struct LowerCaseRun {
+    char16_t first;
+    char16_t last;
+    int step;    // 0: the single unit `first`
+    int offset;  // added to a unit of the run
+};
+
+constexpr LowerCaseRun kLowerCaseRuns[] = {
+#include "platform/core/lower_case_table.inc"
+};
+
+}  // namespace
+
+char16_t lowerCaseUnit(char16_t unit) {
+    // Most texts are plain ASCII.
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+    const LowerCaseRun* end = std::end(kLowerCaseRuns);
+    const LowerCaseRun* run = std::lower_bound(std::begin(kLowerCaseRuns), end, unit,
+                                               [](const LowerCaseRun& r, char16_t u) { return r.last < u; });
+    if (run == end || unit < run->first) return unit;
+    if (run->step > 1 && (unit - run->first) % run->step != 0) return unit;
+    return static_cast<char16_t>(unit + run->offset);
+}
+
+std::u16string lowerCase(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& unit : out) unit = lowerCaseUnit(unit);
     return out;
 }

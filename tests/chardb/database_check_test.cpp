@@ -1,6 +1,7 @@
 // Checks the generated "chars.dat" and "rref.dat" of the program directory:
 // every record valid for every reader and view, and the agreement of the data
 // with Unihan's stroke counts and readings (the figures are printed).
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -146,6 +147,19 @@ TEST(CharacterDatabaseFile, EveryRecordIsValid) {
         EXPECT_EQ(r.strokeCount, static_cast<int>(database().strokes[id].size()));
         EXPECT_GE(r.strokeCount, 1);
     }
+}
+
+// The frequency list writes one gloss of 露 cut short; the converter mends it.
+TEST(CharacterDatabaseFile, GlossesCutShortInTheSourceAreWhole) {
+    for (int id = 1; id <= kCharacters; ++id) {
+        const CharacterRecord& r = database().records[id];
+        if (r.character != u'露') continue;
+        std::vector<std::u16string> parts = split(std::u16string_view(r.meaning, r.meaningLength));
+        EXPECT_NE(std::find(parts.begin(), parts.end(), u"to expose"), parts.end()) << utf8(r.meaning);
+        EXPECT_EQ(std::find(parts.begin(), parts.end(), u"to expos"), parts.end());
+        return;
+    }
+    ADD_FAILURE() << "露 is not in the database";
 }
 
 TEST(CharacterDatabaseFile, EveryStrokeFitsEveryView) {

@@ -3,8 +3,10 @@
 // meanings and readings chosen for the edge cases (a character with the
 // readings hao3 and hao4 and others sharing one of them or not, a meaning
 // too long for its row, a character without meaning, one without pinyin).
+// Ids 1 to 3 have one, two and three level strokes far apart; the others none.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/character_database.h"
@@ -25,20 +27,27 @@ constexpr std::int32_t kLongPinyin = 41;  // readings too long for their row
 constexpr std::int32_t kNoMeaning = 18;
 constexpr std::int32_t kNoPinyin = 19;
 
-inline FixtureCharacter ch(char16_t hanzi, const char16_t* meaning, const char16_t* pinyin) {
+inline FixtureCharacter ch(char16_t hanzi, const char16_t* meaning, const char16_t* pinyin,
+                           std::vector<FixtureStroke> strokes = {}) {
     FixtureCharacter c;
     c.hanzi = hanzi;
     c.meaning = meaning;
     c.pinyin = pinyin;
+    c.strokes = std::move(strokes);
     return c;
+}
+
+// A level stroke of three points from (x, y) to (x + length, y), in design units.
+inline FixtureStroke level(int x, int y, int length) {
+    return FixtureStroke{{x, y, 0, x + length / 2, y, 0, x + length, y, 0}};
 }
 
 inline const std::vector<FixtureCharacter>& characters() {
     static const std::vector<FixtureCharacter> table = {
         {},
-        ch(u'一', u"one", u"yi1"),
-        ch(u'二', u"two", u"er4"),
-        ch(u'三', u"three", u"san1"),
+        ch(u'一', u"one", u"yi1", {level(40, 150, 220)}),
+        ch(u'二', u"two", u"er4", {level(70, 100, 160), level(40, 210, 220)}),
+        ch(u'三', u"three", u"san1", {level(70, 60, 160), level(90, 150, 120), level(40, 250, 220)}),
         ch(u'好', u"good, well, fond of", u"hao3, hao4"),
         ch(u'人', u"person, people", u"ren2"),
         ch(u'大', u"big, large, great", u"da4"),

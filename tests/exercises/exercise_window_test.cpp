@@ -3,24 +3,14 @@
 // exercise, the test reads the screen (which hanzi is asked, what each row
 // shows), taps rows, arrows, notes and buttons, and checks the feedback line,
 // the counter, the sounds, the audit's debug lines and the files written.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-
-#include "data/scores.h"
 #include "exercises/choice_drawing.h"
 #include "platform/png_image.h"
 #include "platform/text.h"
-#include "platform/unicode.h"
-#include "tests/exercises/exercise_fixture.h"
-#include "tests/support/program_directory.h"
-#include "tests/support/window_tree.h"
+#include "tests/exercises/exercise_program.h"
 
 namespace {
 
+using exercise_test::ExerciseProgram;
 using nlohmann::json;
 
 enum class Kind { Meaning, Pinyin };
@@ -29,48 +19,9 @@ const char* answerAreaClass(Kind kind) { return kind == Kind::Meaning ? "KANJIMC
 const char* exerciseWindowClass(Kind kind) { return kind == Kind::Meaning ? "KanjiMeaningMCWindow" : "OnPronunMCWindow"; }
 const char* menuItem(Kind kind) { return kind == Kind::Meaning ? "\"Meaning Multichoice\"" : "\"Pinyin Multichoice\""; }
 
-// A program directory and the program running on it.
-class ExerciseWindow : public ::testing::Test {
+// The multiple-choice windows: the rows of the answer area.
+class ExerciseWindow : public ExerciseProgram {
 protected:
-    void start(const std::vector<std::int32_t>& learningList) {
-        fixture::writeProgramFiles(dir_, learningList);
-        startWithFiles();
-    }
-    void startWithFiles() { run_ = dir_.start(); }
-    void TearDown() override {
-        if (run_) {
-            run_->send("quit\n");
-            run_->finish();
-        }
-    }
-
-    // Runs script commands; returns the event lines they printed.
-    std::vector<std::string> exec(const std::string& commands) { return run_->exec(commands); }
-    static int countLines(const std::vector<std::string>& lines, const std::string& text) {
-        return int(std::count(lines.begin(), lines.end(), text));
-    }
-    static bool hasSound(const std::vector<std::string>& lines) {
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("sound", 0) == 0; });
-    }
-
-    json tree() {
-        exec("tree " + dir_.file("tree.json"));
-        return dir_.tree("tree.json");
-    }
-    std::vector<json> windows(const std::string& className) { return visibleWindowsOfClass(tree(), className); }
-    // Whether any window shows the text.
-    bool shows(const std::string& text) {
-        auto all = allWindows(tree());
-        return std::any_of(all.begin(), all.end(), [&](const json& w) { return ::shows(w, text); });
-    }
-
-    // The asked character, from the hanzi display.
-    std::int32_t askedId() {
-        auto display = windows("UnicodeDisplayClass");
-        if (display.empty() || display[0]["texts"].empty()) return 0;
-        std::u16string hanzi = fromUtf8(display[0]["texts"][0]["text"].get<std::string>());
-        return hanzi.empty() ? 0 : fixture::idOfHanzi(hanzi[0]);
-    }
     json answerArea(Kind kind) {
         auto areas = windows(answerAreaClass(kind));
         return areas.empty() ? json() : areas[0];
@@ -113,40 +64,6 @@ protected:
     }
     std::vector<std::string> pickWrong(Kind kind) { return exec(tapRow(kind, (rightRow(kind) + 1) % 5)); }
 
-    // The counter's two numbers: total and current.
-    std::pair<std::string, std::string> counter() {
-        auto c = windows("ExerciseCounterClassWndClass");
-        std::string total, current;
-        if (c.empty()) return {};
-        for (const json& t : c[0]["texts"]) {
-            if (t["x"] != 146) continue;
-            (t["y"] == 0 ? total : current) = t["text"];
-        }
-        return {total, current};
-    }
-    // A button's caption is pale grey while it is disabled.
-    bool buttonEnabled(const std::string& caption) {
-        for (const json& b : windows("ButtonClassWndClass"))
-            for (const json& t : b["texts"])
-                if (t["text"] == caption) return t["color"] != "0xE1E1E1";
-        ADD_FAILURE() << "no button " << caption;
-        return false;
-    }
-    ScoreRecord scoresOf(std::int32_t id) {
-        ScoreRecord r{};
-        auto words = readWords(dir_.file("scores.dat"));
-        for (int s = 0; s < 20; ++s) r.slot[s] = words.at(std::size_t(id) * 20 + std::size_t(s));
-        return r;
-    }
-    void writeScores(const std::vector<std::pair<std::int32_t, std::vector<int>>>& passed) {
-        std::vector<std::int32_t> words(1001 * 20, 0);
-        for (const auto& [id, slots] : passed)
-            for (int s : slots) words[std::size_t(id) * 20 + std::size_t(s)] = 1;
-        writeWords(dir_.file("scores.dat"), words);
-    }
-
-    ProgramDirectory dir_;
-    std::unique_ptr<InteractiveRun> run_;
 };
 
 // --- One question, opened alone or by the sequence ------------------------------
@@ -189,19 +106,18 @@ TEST_P(OneCharacter, RightPickCompletesAndClosingHandsBack) {
 
     auto closed = exec("tapon Close");
     EXPECT_TRUE(windows(exerciseWindowClass(c.kind)).empty());
-    if (c.doAll && c.kind == Kind::Meaning) {
-        // The pinyin exercise comes next; the audit waits for the end.
+    if (c.doAll) {
+        // The next exercise comes; the audit waits for the end of the sequence.
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
-        EXPECT_EQ(windows("OnPronunMCWindow").size(), 1u);
+        EXPECT_EQ(windows(c.kind == Kind::Meaning ? "OnPronunMCWindow" : "PinYinTonesWindow").size(), 1u);
     } else {
-        // Alone: the closing audits. In the sequence the pinyin exercise is the
-        // last of this build, so the sequence ends with the audit.
+        // Alone: the closing audits.
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
         EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> DONE "), 1);
     }
     // Back on the main screen the menu works again; the character has
     // passed, so the exercise has nothing left to ask.
-    if (!(c.doAll && c.kind == Kind::Meaning)) {
+    if (!c.doAll) {
         auto again = exec(std::string("menu Exercises ") + menuItem(c.kind));
         EXPECT_EQ(countLines(again, "messagebox All Hanzi in the Learning List have been successfully answered in "
                                     "this multiple choice exercise."),
@@ -511,7 +427,7 @@ TEST_F(ExerciseWindow, NoTwoPinyinChoicesShareAReading) {
 
 // --- Whole runs ----------------------------------------------------------------------
 
-TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothExercises) {
+TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothMultipleChoiceExercises) {
     // No llist.dat: the program starts with its default list, ids 1 to 10.
     writeBytes(dir_.file("chars.dat"), fixture::charsDat(fixture::characters()));
     startWithFiles();
@@ -523,9 +439,11 @@ TEST_F(ExerciseWindow, EveryAnswerRightForTheDefaultListPassesBothExercises) {
             EXPECT_EQ(countLines(picked, question < 9 ? "sound 7" : "sound 1"), 1);
             if (question < 9) exec("wait 1500");
         }
+        // The sequence goes on with the next exercise; the audit waits for its end.
         auto closed = exec("tapon Close");
-        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), kind == Kind::Pinyin ? 1 : 0);
+        EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 0);
     }
+    EXPECT_EQ(windows("PinYinTonesWindow").size(), 1u);
     auto words = readWords(dir_.file("scores.dat"));
     ASSERT_EQ(words.size(), 1001u * 20);
     for (std::int32_t id = 0; id <= 1000; ++id)

@@ -407,18 +407,16 @@ std::vector<std::string> runSequence(InteractiveRun& run, const ProgramDirectory
 
 }  // namespace
 
-// Whatever exercise windows this build has: one press opens them in order,
-// each once, then runs the audit once; the next press starts from the first.
+// One press opens the five exercises in order, each once, then runs the
+// audit once; the next press starts from the first.
 TEST(MainScreen, DoExercisesOpensEachExerciseOnceThenAudits) {
     MainScreenDirectory dir;
     InteractiveRun run("--dir " + dir.path);
     int audits = 0;
     std::vector<std::string> first = runSequence(run, dir, audits);
     EXPECT_EQ(audits, 1);
-    std::vector<std::string> unique = first;
-    std::sort(unique.begin(), unique.end());
-    EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "an exercise opened twice";
-    EXPECT_LE(first.size(), 5u);
+    EXPECT_EQ(first, (std::vector<std::string>{"KanjiMeaningMCWindow", "OnPronunMCWindow", "PinYinTonesWindow",
+                                               "StrokeOrderExWindow", "KanjiGridWindow"}));
 
     std::vector<std::string> second = runSequence(run, dir, audits);
     EXPECT_EQ(audits, 2);

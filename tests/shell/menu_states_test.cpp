@@ -34,17 +34,16 @@ protected:
     Menu* options() const { return menuBarPopup(mainMenuBar(), kOptions); }
     void command(int id) { sendMessage(main, Msg::Command, makeCommand(id), 0); }
 
-    // Whether this build has the window behind an Exercises item.
+    // Whether this build has the window behind an Exercises item: every
+    // exercise; stroke practice may still be missing.
     static bool windowExists(int command) {
-        if (command >= 50001 && command <= 50005) return exerciseEntry(command - 50001).open != nullptr;
         if (command == 50006) return browseEntries().openWritingExercise != nullptr;
         return true;
     }
 };
 
 TEST_F(MenuStates, AnOpenExerciseGraysTheExercisesAndOffersItsAutoprogress) {
-    // At start the Exercises items are enabled, except those of windows this
-    // build does not have.
+    // At start the Exercises items are enabled.
     for (int c = 50000; c <= 50006; ++c) EXPECT_EQ(isMenuItemEnabled(exercises(), c), windowExists(c)) << c;
 
     settings::setSetting(16 + ExerciseTones, 0);
@@ -87,17 +86,6 @@ TEST_F(MenuStates, TogglingAutoprogressChangesOnlyTheOpenExercisesSlot) {
     command(kAutoprogress);
     EXPECT_TRUE(isMenuItemChecked(options(), kAutoprogress));
     for (int slot = 16; slot <= 20; ++slot) EXPECT_EQ(settings::getSetting(slot), slot == 17 ? 0 : 1) << slot;
-}
-
-// An exercise opened by the sequence leaves the menus to the next one; when
-// the exercises after it are missing, the sequence's end gives them back.
-TEST_F(MenuStates, TheSequenceEndingAfterAStepOverGivesTheMenusBack) {
-    for (int type = 0; type < kExerciseCount; ++type)
-        if (exerciseEntry(type).open) GTEST_SKIP() << "this build has exercise windows";
-    setOpenExercise(ExercisePinyinChoice);
-    command(50000);
-    EXPECT_TRUE(isMenuItemEnabled(exercises(), 50000));
-    EXPECT_FALSE(isMenuItemEnabled(options(), kAutoprogress));
 }
 
 // The shown position starts at 0 with no character drawn, so the first

@@ -3,16 +3,7 @@
 #include "platform/sound.h"
 #include "platform/surface.h"
 #include "widgets/drawing_helpers.h"
-#include "widgets/drop_down_box.h"
-#include "widgets/edit_box.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/frame_box.h"
-#include "widgets/hanzi_display.h"
-#include "widgets/list_view.h"
-#include "widgets/message_box.h"
-#include "widgets/option_controls.h"
-#include "widgets/skin_button.h"
-#include "widgets/title_bar.h"
+#include "widgets/widget_kit.h"
 #include "widgets/window_host.h"
 
 namespace {
@@ -31,37 +22,10 @@ std::intptr_t hostProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     return defaultWindowProc(window, msg, a, b);
 }
 
-// The widget kit as the main window sets it up, in the same order.
-void setUpWidgetClasses(Window host, const BitmapLibrary* skins, const BitmapLibrary* pictures) {
-    setUpEditBoxClass(host, skins);
-    setUpButtonClass(host, skins);
-    setUpListViewClasses(host, skins);
-    setUpRadioButtonClass(host, skins);
-    setUpCheckBoxClass(host, skins);
-    setUpFrameBoxClass(host, skins);
-    loadPanelCorners(host, skins);
-    loadTitleBarImages(host, skins);
-    setUpHanziDisplayClass(host, skins);
-    setUpCounterClass();
-    setUpDropDownClasses(host, skins);
-    setMessageBoxPictureLibrary(pictures);
-}
-
 void recordOpenExercise(int type) { WindowTest::hostCalls().openExercise.push_back(type); }
 void recordSequenceStep() { ++WindowTest::hostCalls().sequenceSteps; }
 void recordRefresh() { ++WindowTest::hostCalls().refreshes; }
 void recordAppendedRow(std::int32_t id) { WindowTest::hostCalls().appendedRows.push_back(id); }
-
-void releaseWidgetClasses() {
-    setMessageBoxPictureLibrary(nullptr);
-    releaseDropDownClasses();
-    releaseTitleBarImages();
-    releasePanelCorners();
-    releaseFrameBoxClass();
-    releaseCheckBoxClass();
-    releaseListViewClasses();
-    releaseButtonClass();
-}
 
 }  // namespace
 
@@ -77,7 +41,7 @@ void WindowTest::SetUp() {
     registerWindowClass(WindowClass{kHostClass, hostProc, Cursor::Arrow, 0, false, 0});
     host = createWindow(kHostClass, u"Widgets", StyleOverlapped | StyleVisible, 0, kHostTop, 240, kHostHeight);
     ASSERT_NE(host, Window::None);
-    setUpWidgetClasses(host, skinLibrary_, pictureLibrary_);
+    setUpWidgetKit(host, skinLibrary_, pictureLibrary_);
     hostCalls() = HostCalls{};
     host::install(host::Table{host, skinLibrary_, pictureLibrary_, recordOpenExercise, recordSequenceStep,
                               recordRefresh, recordAppendedRow});
@@ -92,7 +56,7 @@ WindowTest::HostCalls& WindowTest::hostCalls() {
 void WindowTest::TearDown() {
     host::install(host::Table{});
     if (host != Window::None) destroyWindow(host);
-    releaseWidgetClasses();
+    releaseWidgetKit();
     closeBitmapLibrary(skinLibrary_);
     closeBitmapLibrary(pictureLibrary_);
     skinLibrary_ = pictureLibrary_ = nullptr;

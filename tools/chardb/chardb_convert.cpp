@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/program_files.h"
@@ -68,6 +69,31 @@ bool readSources(const Options& o, Sources& s) {
     return ok || fail(error);
 }
 
+// Glosses the pinned frequency list holds cut short (hanzi, gloss as written,
+// whole gloss). Checked against CC-CEDICT: no other gloss of the first 1000
+// characters is a cut word.
+struct GlossErratum {
+    std::string_view hanzi, written, whole;
+};
+constexpr GlossErratum kGlossErrata[] = {
+    {"\u9732", "to expos", "to expose"},  // 露
+};
+
+// The meaning field as the frequency list should have written it.
+std::string mendedMeaning(const FrequencyRow& row) {
+    std::string meaning = row.meaning;
+    for (const GlossErratum& e : kGlossErrata) {
+        if (row.hanzi != e.hanzi) continue;
+        std::vector<std::string> glosses = splitAlternatives(meaning, {"/"});
+        meaning.clear();
+        for (std::string& gloss : glosses) {
+            if (gloss == e.written) gloss = e.whole;
+            meaning += (meaning.empty() ? "" : "/") + gloss;
+        }
+    }
+    return meaning;
+}
+
 bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Character& c) {
     const FrequencyRow& row = s.rows[id - 1];
     std::string who = "character " + row.hanzi + " (id " + std::to_string(id) + "): ";
@@ -76,7 +102,7 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
         return fail(who + "hanzi: not one UTF-16 unit");
     c.hanzi = hanzi[0];
 
-    if (!convertMeaning(row.meaning, {"/", ", "}, kMeaningLimits, c.meaning))
+    if (!convertMeaning(mendedMeaning(row), {"/", ", "}, kMeaningLimits, c.meaning))
         return fail(who + "meaning: not valid UTF-8");
     if (c.meaning.empty()) {
         // The frequency list leaves a few meanings empty, or with nothing short

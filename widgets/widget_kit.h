@@ -1,6 +1,7 @@
 #pragma once
-// The widget kit's window classes and shared images, set up once while the
-// main window is created and released when it is destroyed.
+// The widget kit's window classes and shared images, set up once by the
+// window that hosts the controls (the main window, or the test host) and
+// released when it is destroyed.
 #include "platform/bitmap_library.h"
 #include "platform/window.h"
 

@@ -2,7 +2,7 @@
 // skin, the list views, the option controls, the frame box, the panel
 // corners, the message box's title bar, the hanzi display, the exercise
 // counter and the drop-down box.
-#include "shell/widget_kit_set_up.h"
+#include "widgets/widget_kit.h"
 
 #include "widgets/drawing_helpers.h"
 #include "widgets/drop_down_box.h"

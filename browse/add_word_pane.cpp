@@ -1,0 +1,93 @@
+#include "browse/add_word_pane.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/character_database.h"
+#include "data/scores.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/exercise_bar.h"
+#include "widgets/round_panel.h"
+#include "widgets/widget_handle.h"
+
+namespace {
+
+constexpr ExerciseBarLayout kBar{115, 22, 23};
+constexpr int kFitWidth = 110;
+constexpr Color kTextColour = 0x808080;
+constexpr Color kLabelShown = 0x000080;
+constexpr Color kLabelNone = 0xDCDCDC;
+
+Owned<RoundPanel> gPane;
+Surface* gBar = nullptr;
+std::int32_t gShownId = -1;
+CharacterRecord gShownRecord{};
+ScoreRecord gShownScores{};
+
+// A text field of the shown record, as many units as its stored length
+// (never past its field), shortened to the pane's width.
+void drawField(Surface* surface, int y, const char16_t* field, int length, int capacity) {
+    std::u16string text(field, static_cast<std::size_t>(std::clamp(length, 0, capacity - 1)));
+    fitText(surface, kFitWidth, text);
+    textOut(surface, 16, y, text);
+}
+
+// Texts on the surface's default opaque white background.
+void paintPane(Surface* surface) {
+    text::Font* font = createControlFont("Arial", 11, 700);
+    const text::Font* previous = selectFont(surface, font);
+    setBackgroundMode(surface, BackgroundMode::Opaque);
+    setBackgroundColor(surface, 0xFFFFFF);
+    setTextColor(surface, kTextColour);
+    if (gShownRecord.meaningLength != 0) {
+        drawField(surface, 22, gShownRecord.meaning, gShownRecord.meaningLength, kMeaningUnits);
+        drawField(surface, 50, gShownRecord.pinyin, gShownRecord.pinyinLength, kPinyinUnits);
+    }
+    setTextColor(surface, gShownId != -1 ? kLabelShown : kLabelNone);
+    textOut(surface, 10, 8, u"Meaning:");
+    textOut(surface, 10, 36, u"Pronunciation:");
+    selectFont(surface, previous);
+    text::deleteFont(font);
+    if (gBar) blit(surface, 10, 68, kBar.width, kExerciseBarHeight, gBar, 0, 0);
+}
+
+void ignoreTap(int) {}
+
+void redrawPane() {
+    drawExerciseBar(gBar, kBar, gShownRecord.character != 0, gShownScores.slot);
+    if (gPane) setStyle(*gPane, -1);
+}
+
+}  // namespace
+
+void createAddWordPane(Window window, int x, int y, int width, int height) {
+    gShownId = -1;
+    gShownRecord = CharacterRecord{};
+    gShownScores = ScoreRecord{};
+    gBar = createExerciseBar(kBar);
+    drawExerciseBar(gBar, kBar, false, gShownScores.slot);
+    gPane = createOwned<RoundPanel>(window, x, y, width, height, nullptr, paintPane, ignoreTap);
+}
+
+void destroyAddWordPane() {
+    gPane.reset();
+    deleteSurface(gBar);
+    gBar = nullptr;
+}
+
+void showInAddWordPane(std::int32_t id) {
+    gShownId = id;
+    const CharacterRecord* record = chars::readCharacter(id);
+    gShownRecord = record ? *record : CharacterRecord{};
+    gShownScores = scores::scoresOf(id);
+    redrawPane();
+}
+
+void clearAddWordPane() {
+    gShownId = -1;
+    gShownRecord = CharacterRecord{};
+    gShownScores = ScoreRecord{};
+    redrawPane();
+}
+
+std::int32_t addWordPaneId() { return gShownId; }

@@ -1,0 +1,296 @@
+// The Add Word window: the search box with its three "Search by:" choices,
+// the result list, the detail pane of the picked character and the buttons
+// "Show All", "Add Word" and "Close". The search table is read from the
+// character database at every opening, so searching and filling the list
+// read memory only.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "browse/add_word.h"
+#include "browse/add_word_pane.h"
+#include "browse/adding_words.h"
+#include "browse/radical_search.h"
+#include "browse/ranking_search.h"
+#include "browse/search_table.h"
+#include "data/learning_list.h"
+#include "data/scores.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/edit_box.h"
+#include "widgets/frame_box.h"
+#include "widgets/option_controls.h"
+#include "widgets/pair_list.h"
+#include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
+#include "widgets/window_host.h"
+
+namespace {
+
+constexpr char kWindowClass[] = "AddWord Window";
+constexpr int kReadLimit = 100;  // units with the terminator: at most 99 are read
+
+enum SearchMode : int { ByMeaning = 0, ByPinyin = 1, ByRadicalNumber = 2 };
+
+// Colour indices of the result list's rows.
+enum RowColour : int { OtherRow = 0, CompletedRow = 1, OnLearningListRow = 3 };
+
+// Result count values besides a number of rows.
+constexpr int kAllInIdOrder = 0;
+constexpr int kNoRow = -1;
+
+Window gWindow = Window::None;
+SearchTable gTable;
+std::vector<std::int32_t> gResults;  // entry numbers in row order
+int gResultCount = kAllInIdOrder;
+int gShownRows = 0;                  // rows the list holds
+int gChosenMode = ByMeaning;
+int gListMode = ByMeaning;
+
+Owned<PairList> gList;
+Owned<FrameBox> gSearchFrame;
+Owned<EditBox> gSearchText;
+Owned<RadioButton> gModes[3];
+Owned<SkinButton> gSearch;
+Owned<SkinButton> gShowAll;
+Owned<SkinButton> gAddWord;
+Owned<SkinButton> gClose;
+
+void showEveryCharacter() {
+    gResults.resize(gTable.entries.size());
+    for (std::size_t e = 0; e < gResults.size(); ++e) gResults[e] = static_cast<std::int32_t>(e);
+    gResultCount = static_cast<int>(gResults.size());
+    gListMode = ByMeaning;
+}
+
+void runSearch(std::u16string_view text, int mode) {
+    if (mode == ByRadicalNumber) {
+        gResults = entriesWithRadical(gTable, text);
+        gResultCount = gResults.empty() ? kNoRow : static_cast<int>(gResults.size());
+    } else {
+        gResults = rankEntries(mode == ByMeaning ? gTable.meaningIndex : gTable.pinyinIndex, text);
+        gResultCount = static_cast<int>(gResults.size());
+    }
+    gListMode = mode;
+}
+
+int rowColour(std::int32_t id) {
+    if (llist::isOnLearningList(id)) return OnLearningListRow;
+    if (scores::isCompleted(scores::scoresOf(id))) return CompletedRow;
+    return OtherRow;
+}
+
+void fillList() {
+    setRedraw(*gList, 0);
+    int rows = gResultCount == kAllInIdOrder ? static_cast<int>(gTable.entries.size()) : gResultCount;
+    gShownRows = std::max(0, std::min(rows, static_cast<int>(gResults.size())));
+    for (int r = 0; r < gShownRows; ++r) {
+        const SearchEntry& entry = gTable.entries[static_cast<std::size_t>(gResults[static_cast<std::size_t>(r)])];
+        const std::u16string hanzi(entry.hanzi != 0 ? 1 : 0, entry.hanzi);
+        const std::u16string& second = gListMode == ByMeaning ? entry.meaning : entry.pinyin;
+        addItem(*gList, hanzi.c_str(), second.c_str(), rowColour(entry.entryNumber + 1));
+    }
+    setRedraw(*gList, 1);
+    pumpMessages();
+}
+
+void refillList() {
+    clear(*gList);
+    fillList();
+}
+
+// --- Actions -------------------------------------------------------------------
+
+void onSearchTextChanged(int* length) {
+    if (gSearch) setEnabled(*gSearch, *length > 0);
+}
+
+void onModeChosen(int, int mode) {
+    if (mode == gChosenMode) return;
+    setSelected(*gModes[gChosenMode], 0);
+    gChosenMode = mode;
+}
+
+// The screen stays alive while the wait cursor shows, so a tap that was
+// waiting may have closed the window meanwhile.
+bool pumpAndStillOpen() {
+    pumpMessages();
+    return gWindow != Window::None;
+}
+
+void searchWithCursorShown() {
+    if (!pumpAndStillOpen()) return;
+    setHeld(*gSearch, -1);
+    setEnabled(*gAddWord, 0);
+    clearAddWordPane();
+    if (!pumpAndStillOpen()) return;
+    // The box may hold more than it hands out; the search takes what it read.
+    const std::u16string text = getText(*gSearchText);
+    const auto length = std::min<std::size_t>(text.size(), static_cast<std::size_t>(std::max(0, textLength(*gSearchText))));
+    runSearch(std::u16string_view(text).substr(0, length), gChosenMode);
+    refillList();
+    if (!pumpAndStillOpen()) return;
+    setHeld(*gSearch, 0);
+}
+
+void onSearch() {
+    const Cursor previous = setCursor(Cursor::Wait);
+    searchWithCursorShown();
+    setCursor(previous);
+}
+
+// A cleared list keeps its last tapped row as its selection, so "Add Word"
+// waits for a new pick here as it does after a search.
+void onShowAll() {
+    setEnabled(*gAddWord, 0);
+    clearAddWordPane();
+    if (!pumpAndStillOpen()) return;
+    showEveryCharacter();
+    refillList();
+}
+
+void onResultAction(int row, const char16_t*) {
+    if (row >= 0) {
+        if (row >= gShownRows) return;
+        setEnabled(*gAddWord, 1);
+        showInAddWordPane(gResults[static_cast<std::size_t>(row)] + 1);
+    } else if (row == kListNoItem) {
+        setEnabled(*gAddWord, 0);
+        clearAddWordPane();
+    }
+}
+
+void onAddWord() {
+    std::vector<std::int32_t> rows;
+    if (hasMultipleSelection(*gList)) {
+        selectedItems(*gList, rows);
+    } else if (selection(*gList) >= 0) {
+        rows.push_back(selection(*gList));
+    }
+    std::vector<std::int32_t> ids;
+    for (std::int32_t row : rows)
+        if (row >= 0 && row < gShownRows) ids.push_back(gResults[static_cast<std::size_t>(row)] + 1);
+    addToLearningList(gWindow, ids);
+}
+
+// --- Window ----------------------------------------------------------------------
+
+void destroyParts() {
+    destroyAddWordPane();
+    gList.reset();
+    gSearchText.reset();
+    gSearch.reset();
+    gSearchFrame.reset();
+    for (Owned<RadioButton>& mode : gModes) mode.reset();
+    gShowAll.reset();
+    gAddWord.reset();
+    gClose.reset();
+}
+
+void releaseSearchTable() {
+    gTable = SearchTable{};
+    gResults = {};
+    gShownRows = 0;
+}
+
+void paintWindow(Window window) {
+    PaintInfo paint = beginPaint(window);
+    const Rect client = clientRect(window);
+    drawStripes(paint.surface, 0, 0, rectWidth(client), rectHeight(client), 1);
+    drawLabel(paint.surface, 20, 45, u"Search by:", 11, LabelTahomaBold, 1);
+    endPaint(window);
+}
+
+std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    if (msg == Msg::Paint) {
+        paintWindow(window);
+        return 0;
+    }
+    // Destroyed without Close (the main window went first): free the parts.
+    if (msg == Msg::Destroy && window == gWindow) {
+        gWindow = Window::None;
+        destroyParts();
+        releaseSearchTable();
+    }
+    return defaultWindowProc(window, msg, a, b);
+}
+
+void createParts() {
+    gList = createOwned<PairList>(gWindow, 10, 94, 220, 63, onResultAction);
+    addColour(*gList, 0xA5A5A5);
+    addColour(*gList, 0x000080);
+    addColour(*gList, 0x0000DC);
+    watchKeys(*gList);
+
+    createAddWordPane(gWindow, 10, 166, 135, 93);
+
+    gSearchFrame = createOwned<FrameBox>(gWindow, 10, 10, 220, 75, nullptr);
+
+    const struct {
+        const char16_t* caption;
+        int x;
+    } modes[3] = {{u"Meaning", 17}, {u"Pinyin", 85}, {u"Radical Num.", 140}};
+    for (int mode = 0; mode < 3; ++mode) {
+        gModes[mode] = createOwned<RadioButton>(gWindow, nullptr, modes[mode].caption, modes[mode].x, 61, -1,
+                                                mode == ByMeaning ? 1 : 0, 1, onModeChosen, mode);
+    }
+
+    gAddWord = createOwned<SkinButton>(gWindow, 151, 197, u"Add Word", 11, nullptr, onAddWord,
+                                       u"Click to add the selected word to the Learning List", -1, 0);
+    setEnabled(*gAddWord, 0);
+    gClose = createOwned<SkinButton>(gWindow, 151, 239, u"Close", 11, nullptr, closeAddWord,
+                                     u"Click to exit the AddWord window", -1, 0);
+    gSearch =
+        createOwned<SkinButton>(gWindow, 156, 23, u"Search", 11, nullptr, onSearch, u"Click to search for kanji", -1, 0);
+    setEnabled(*gSearch, 0);
+    gShowAll = createOwned<SkinButton>(gWindow, 151, 169, u"Show All", 11, nullptr, onShowAll,
+                                       u"Click to display all hanzi - ignoring the search string", -1, 0);
+
+    gSearchText = createOwned<EditBox>(gWindow, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchTextChanged);
+    setReadLimit(*gSearchText, kReadLimit);
+    takeFocus(*gSearchText);
+}
+
+}  // namespace
+
+void openAddWord() {
+    // A second tap on the main screen's button, taken while the first opens.
+    static bool opening = false;
+    if (gWindow != Window::None || opening) return;
+    opening = true;
+    const Cursor previous = setCursor(Cursor::Wait);
+    pumpMessages();
+    opening = false;
+
+    gTable = buildSearchTable();
+    showEveryCharacter();
+    gResultCount = kAllInIdOrder;
+    gChosenMode = ByMeaning;
+
+    registerWindowClass(WindowClass{kWindowClass, windowProc, Cursor::Arrow, ClassRedrawOnResize, false, 0});
+    const Rect over = windowRect(host::mainWindow());
+    gWindow = createWindow(kWindowClass, u"", StylePopup, over.left, over.top, rectWidth(over), rectHeight(over),
+                           host::mainWindow());
+    createParts();
+    fillList();
+
+    setCursor(previous);
+    updateWindow(gWindow);
+    showWindow(gWindow, true);
+    takeFocus(*gSearchText);
+}
+
+void closeAddWord() {
+    if (gWindow == Window::None) return;
+    showWindow(gWindow, false);
+    pumpMessages();
+    destroyParts();
+    const Window window = gWindow;
+    gWindow = Window::None;
+    destroyWindow(window);
+    releaseSearchTable();
+    // The main screen kept its drawing while it was covered; the statistics
+    // show the longer Learning List only once they are painted again.
+    host::refreshMainScreen();
+}
+
+bool isAddWordOpen() { return gWindow != Window::None; }

@@ -1,0 +1,280 @@
+#include "exercises/kanji_grid.h"
+
+#include <string>
+
+#include "data/settings.h"
+#include "exercises/exercise_frame.h"
+#include "exercises/grid_drawing.h"
+#include "exercises/text_parts.h"
+#include "platform/text.h"
+#include "widgets/drawing_helpers.h"
+
+namespace KanjiGrid {
+
+namespace {
+
+constexpr int kCellSize = 21;
+constexpr Rect kDetailsRect{10, 132, 10 + 222, 132 + 40};
+constexpr int kOneLinePromptWidth = 207;  // narrower prompts stay on one line at 16 pixels
+
+constexpr Color kAskedColor = 0x0000C0;       // the asked cell once answered or shown
+constexpr Color kSettledColor = 0xE6E6E6;     // every other cell then
+constexpr Color kPressedColor = 0x0000FF;
+constexpr Color kHoverColor = 0xC00000;
+constexpr Color kCellColor = 0x000080;
+constexpr Color kSunkenDark = 0xA5A5A5;
+constexpr Color kSunkenLight = 0xDEDEDE;
+constexpr Color kPromptColor = 0x0000A5;
+constexpr Color kLabelColor = 0xA5A5A5;
+
+struct GridExercise {
+    ExerciseFrame frame;
+    GridQuestion grid;
+    int hoverColumn = -1;  // -1: no cell under the stylus
+    int hoverRow = -1;
+    int pressed = 0;  // between stylus down and stylus up on the grid
+    Window details = Window::None;
+    Surface* detailsSurface = nullptr;
+};
+
+GridExercise gExercise;
+
+GridExercise* exerciseOfWindow(Window window) {
+    ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
+    return frame ? static_cast<GridExercise*>(frame->exercise) : nullptr;
+}
+
+// --- Rendering ----------------------------------------------------------------------
+
+void drawSunkenFrame(Surface* s, int x0, int y0) {
+    Pen old = selectPen(s, solidPen(1, kSunkenDark));
+    moveTo(s, x0 + 3, y0 + 21);
+    lineTo(s, x0 + 3, y0 + 4);
+    lineTo(s, x0 + 24, y0 + 4);
+    selectPen(s, solidPen(1, kSunkenLight));
+    lineTo(s, x0 + 24, y0 + 25);
+    lineTo(s, x0 + 3, y0 + 25);
+    selectPen(s, old);
+}
+
+void renderGrid(GridExercise& ex) {
+    Surface* s = ex.frame.answerSurface;
+    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
+    text::FontDescription description;
+    description.face = "MingLiU";
+    description.height = 16;
+    description.charset = text::Gb2312Charset;
+    text::Font* font = text::createFont(description);
+    selectFont(s, font);
+    setBackgroundMode(s, BackgroundMode::Transparent);
+    bool settled = questionSettled(ex.frame.feedbackState);
+    for (int column = 0; column < kGridColumns; ++column) {
+        for (int row = 0; row < kGridRows; ++row) {
+            int x0 = kCellSize * column;
+            int y0 = kCellSize * row;
+            bool hovered = column == ex.hoverColumn && row == ex.hoverRow;
+            bool asked = column == ex.grid.correctColumn && row == ex.grid.correctRow;
+            Color color = kCellColor;
+            int d = 0;
+            if (settled) {
+                color = asked ? kAskedColor : kSettledColor;
+            } else if (hovered && ex.pressed) {
+                color = kPressedColor;
+                d = 1;
+                drawSunkenFrame(s, x0, y0);
+            } else if (hovered) {
+                color = kHoverColor;
+            }
+            char16_t hanzi = ex.grid.hanzi[gridCell(column, row)];
+            if (hanzi == 0) continue;
+            setTextColor(s, color);
+            textOut(s, x0 + 3 + d, y0 + 4 + d, std::u16string_view(&hanzi, 1));
+        }
+    }
+    selectFont(s, nullptr);
+    text::deleteFont(font);
+    invalidateWindow(ex.frame.answerArea);
+}
+
+void drawDetailsText(Surface* s, int height, Color color, int x, int y, std::u16string_view text) {
+    text::Font* font = createControlFont("Tahoma", height, 400);
+    selectFont(s, font);
+    setTextColor(s, color);
+    textOut(s, x, y, text);
+    selectFont(s, nullptr);
+    text::deleteFont(font);
+}
+
+// The prompt: the asked character's whole meaning or pinyin, on one line
+// when it fits, else word-wrapped in a smaller font.
+void renderDetails(GridExercise& ex) {
+    Surface* s = ex.detailsSurface;
+    drawPanel(s, rectWidth(kDetailsRect), rectHeight(kDetailsRect), 1);
+    setBackgroundMode(s, BackgroundMode::Transparent);
+    bool pinyin = ex.grid.promptMode == PromptPinyin;
+    std::u16string prompt = pinyin ? pinyinOf(ex.frame.current) : meaningOf(ex.frame.current);
+    text::Font* large = createControlFont("Tahoma", 16, 400);
+    selectFont(s, large);
+    bool oneLine = textExtent(s, prompt).cx < kOneLinePromptWidth;
+    selectFont(s, nullptr);
+    text::deleteFont(large);
+    if (oneLine) {
+        drawDetailsText(s, 16, kPromptColor, 8, 16, prompt);
+    } else {
+        text::Font* small = createControlFont("Tahoma", 11, 400);
+        selectFont(s, small);
+        setTextColor(s, kPromptColor);
+        Rect box{4, 13, 214, 36};
+        drawFormattedText(s, prompt, box, TextLeft | TextTop | TextWordBreak);
+        selectFont(s, nullptr);
+        text::deleteFont(small);
+    }
+    drawDetailsText(s, 11, kLabelColor, 7, 3, pinyin ? u"Pinyin Pronunciation:" : u"Meaning:");
+    invalidateWindow(ex.details);
+}
+
+// --- The stylus on the grid ------------------------------------------------------------
+
+// The cell under a point of the grid window; the margins right of the last
+// column and below the last row hold none.
+void cellAt(Point p, int& column, int& row) {
+    column = row = -1;
+    if (p.x < 0 || p.y < 0) return;
+    if (p.x / kCellSize >= kGridColumns || p.y / kCellSize >= kGridRows) return;
+    column = p.x / kCellSize;
+    row = p.y / kCellSize;
+}
+
+bool hover(GridExercise& ex, Point p) {
+    int column, row;
+    cellAt(p, column, row);
+    if (column == ex.hoverColumn && row == ex.hoverRow) return false;
+    ex.hoverColumn = column;
+    ex.hoverRow = row;
+    return true;
+}
+
+void stylusDown(GridExercise& ex, Point p) {
+    if (questionSettled(ex.frame.feedbackState)) return;
+    if (!ex.pressed) hover(ex, p);
+    ex.pressed = 1;
+    renderGrid(ex);
+}
+
+void stylusMove(GridExercise& ex, Point p) {
+    if (ex.frame.feedbackState == FeedbackCorrectLast) {
+        ex.hoverColumn = ex.hoverRow = -1;
+        ex.pressed = 0;
+        renderGrid(ex);
+        return;
+    }
+    if (hover(ex, p)) renderGrid(ex);
+}
+
+// The pick is the cell last hovered, not the cell under the lift.
+void stylusUp(GridExercise& ex) {
+    if (questionSettled(ex.frame.feedbackState)) return;
+    ex.pressed = 0;
+    renderGrid(ex);
+    bool right = ex.hoverColumn == ex.grid.correctColumn && ex.hoverRow == ex.grid.correctRow;
+    judge(ex.frame, right ? 1 : 0);
+}
+
+std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    GridExercise* ex = exerciseOfWindow(window);
+    if (msg == Msg::Paint) {
+        paintFromSurface(window, ex ? ex->detailsSurface : nullptr);
+        return 0;
+    }
+    return defaultWindowProc(window, msg, a, b);
+}
+
+// --- Hooks of the frame -------------------------------------------------------------
+
+void clearRunState(ExerciseFrame&) {
+    GridExercise& ex = gExercise;
+    ex.grid = GridQuestion{};
+    ex.pressed = 0;
+    ex.hoverColumn = ex.hoverRow = -1;
+}
+
+void createDetails(ExerciseFrame& frame) {
+    GridExercise& ex = gExercise;
+    registerWindowClass(WindowClass{"KanjiGrid_Details", detailsProc, Cursor::Arrow, ClassRedrawOnResize});
+    ex.details = makeSurfaceWindow("KanjiGrid_Details", frame.window, kDetailsRect, frame, ex.detailsSurface);
+}
+
+void destroyDetails(ExerciseFrame&) {
+    GridExercise& ex = gExercise;
+    // The exercise window takes the pane's window with it.
+    ex.details = Window::None;
+    deleteSurface(ex.detailsSurface);
+    ex.detailsSurface = nullptr;
+}
+
+void prepareQuestion(ExerciseFrame& frame) {
+    GridExercise& ex = gExercise;
+    ex.hoverColumn = ex.hoverRow = -1;
+    ex.grid = drawUpGrid(frame.questionSet, frame.questionIndex, frame.current);
+    renderGrid(ex);
+    renderDetails(ex);
+}
+
+void renderAnswerArea(ExerciseFrame&) { renderGrid(gExercise); }
+
+const ExerciseSpec kSpec = [] {
+    ExerciseSpec spec;
+    spec.type = ExerciseGridSearch;
+    spec.windowClass = "KanjiGridWindow";
+    spec.answerAreaClass = "KanjiGrid_GridWindow";
+    spec.feedbackClass = "KanjiGrid_Feedback";
+    spec.answerAreaCursor = Cursor::Hand;
+    spec.stylusDown = [](ExerciseFrame&, Point p) { stylusDown(gExercise, p); };
+    spec.stylusMove = [](ExerciseFrame&, Point p) { stylusMove(gExercise, p); };
+    spec.stylusUp = [](ExerciseFrame&, Point) { stylusUp(gExercise); };
+    spec.layout.heading = nullptr;
+    spec.layout.panel = rectFromSize(7, 6, 226, 99);
+    spec.layout.answerArea = rectFromSize(5, 5, 216, 89);
+    spec.layout.feedback = rectFromSize(10, 108, 226, 16);
+    spec.layout.counter = rectFromSize(10, 184, 222, 45);
+    spec.layout.answerButton = Point{10, 239};
+    spec.layout.nextButton = Point{98, 239};
+    spec.layout.closeButton = Point{172, 239};
+    spec.swapsPerQuestion = 3;
+    spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseGridSearch] == 0; };
+    spec.nothingLeftMessage =
+        u"All Hanzi in the Learning List have been successfully answered in this Hanzi grid search exercise.";
+    // Kept from opening to closing; the grid search does not use it.
+    spec.extraSettingSlots[0] = settings::kGridSearchOption;
+    spec.answerDescription = u"Click to show the answer";
+    spec.feedback.characterHeight = 11;
+    spec.feedback.prompt = u"Select the matching Hanzi...";
+    spec.feedback.wrong = u"Incorrect.. try again.";
+    spec.feedback.wrongSecond = u"All scores reset.";
+    spec.feedback.autoprogressX = 62;
+    spec.feedback.clickNextX = 62;
+    spec.feedback.completeDoAll = u"Exercise Complete.";
+    spec.feedback.shownColor = 0x0000FF;
+    // Next stays as it is: enabled until the last question.
+    spec.disableNextOnAutoprogress = false;
+    spec.enableNextOnPresent = false;
+    spec.lastOfSequence = true;
+    spec.questionSetFirst = true;
+    spec.clearRunState = clearRunState;
+    spec.createExtras = createDetails;
+    spec.prepareQuestion = prepareQuestion;
+    spec.renderAnswerArea = renderAnswerArea;
+    spec.destroyExtras = destroyDetails;
+    return spec;
+}();
+
+}  // namespace
+
+void open(int doAll) {
+    gExercise.frame.exercise = &gExercise;
+    openExercise(gExercise.frame, kSpec, doAll);
+}
+
+void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
+
+}  // namespace KanjiGrid

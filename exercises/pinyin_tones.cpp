@@ -1,0 +1,170 @@
+#include "exercises/pinyin_tones.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercises/exercise_frame.h"
+#include "exercises/text_parts.h"
+#include "exercises/tone_syllables.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/drop_down_box.h"
+#include "widgets/skin_button.h"
+
+namespace PinYinTones {
+
+namespace {
+
+constexpr Color kSyllableColor = 0x000080;
+constexpr Color kToneDigitColor = 0x0000C0;
+constexpr int kBoxWidth = 28;
+constexpr int kBoxHeight = 22;
+constexpr Point kEnterAnswerAt{124, 163};
+
+struct TonesExercise {
+    ExerciseFrame frame;
+    std::vector<ToneSyllable> syllables;
+    std::vector<Owned<DropDownBox>> toneBoxes;  // one per syllable until Answer, the next question or closing
+    Owned<SkinButton> enterAnswer;
+    text::Font* font = nullptr;  // Arial bold 20, selected into the answer area's surface
+};
+
+TonesExercise gExercise;
+
+void doNothing(int, int) {}
+
+void destroyToneBoxes(TonesExercise& ex) { ex.toneBoxes.clear(); }
+
+void createToneBoxes(TonesExercise& ex) {
+    for (const ToneSyllable& s : ex.syllables) {
+        Owned<DropDownBox> box = createOwned<DropDownBox>(ex.frame.answerArea, s.x + s.width + 5, s.y + 5, kBoxWidth,
+                                                          kBoxHeight, doNothing, 0, 0);
+        setEnabled(*box, 1);
+        for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
+        setEnabled(*box, 1);
+        // Adding items leaves the face as it was drawn empty at creation.
+        invalidateWindow(box->window);
+        ex.toneBoxes.push_back(std::move(box));
+    }
+}
+
+// The syllables without their tone digits; once the answer is shown, each
+// digit stands where its box stood.
+void render(TonesExercise& ex) {
+    Surface* s = ex.frame.answerSurface;
+    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
+    bool shown = ex.frame.feedbackState == FeedbackShown || ex.frame.feedbackState == FeedbackShownLast;
+    for (const ToneSyllable& syllable : ex.syllables) {
+        setTextColor(s, kSyllableColor);
+        textOut(s, syllable.x, syllable.y, withoutToneDigit(syllable.text));
+        if (shown && !syllable.text.empty()) {
+            setTextColor(s, kToneDigitColor);
+            textOut(s, syllable.x + syllable.width + 1, syllable.y,
+                    std::u16string_view(syllable.text).substr(syllable.text.size() - 1));
+        }
+    }
+    invalidateWindow(ex.frame.answerArea);
+}
+
+// "Enter Answer": the boxes' tones against the syllables, in any order.
+void onEnterAnswer() {
+    TonesExercise& ex = gExercise;
+    if (activeFrame() != &ex.frame) return;
+    std::vector<int> tones;
+    for (const Owned<DropDownBox>& box : ex.toneBoxes) tones.push_back(selection(*box));
+    judge(ex.frame, tonesMatch(ex.syllables, tones) ? 1 : 0);
+}
+
+// --- Hooks of the frame ------------------------------------------------------------
+
+void createExtras(ExerciseFrame& frame) {
+    TonesExercise& ex = gExercise;
+    ex.font = createControlFont("Arial", 20, 700);
+    selectFont(frame.answerSurface, ex.font);
+    setBackgroundMode(frame.answerSurface, BackgroundMode::Transparent);
+    ex.enterAnswer = makeExerciseButton(frame.window, kEnterAnswerAt, u"Enter Answer",
+                                        u"Click to submit your tone choices.", onEnterAnswer);
+}
+
+void destroyExtras(ExerciseFrame& frame) {
+    TonesExercise& ex = gExercise;
+    destroyToneBoxes(ex);
+    ex.enterAnswer.reset();
+    if (frame.answerSurface) selectFont(frame.answerSurface, nullptr);
+    text::deleteFont(ex.font);
+    ex.font = nullptr;
+    ex.syllables.clear();
+}
+
+void prepareQuestion(ExerciseFrame& frame) {
+    TonesExercise& ex = gExercise;
+    destroyToneBoxes(ex);
+    setEnabled(*ex.enterAnswer, 1);
+    ex.syllables = splitSyllables(pinyinOf(frame.current));
+    for (ToneSyllable& syllable : ex.syllables)
+        syllable.width = textExtent(frame.answerSurface, withoutToneDigit(syllable.text)).cx;
+    layOutSyllables(ex.syllables);
+    createToneBoxes(ex);
+    render(ex);
+}
+
+void renderAnswerArea(ExerciseFrame&) {
+    TonesExercise& ex = gExercise;
+    // Answer takes the boxes away: the digits take their place.
+    if (ex.frame.feedbackState == FeedbackShown || ex.frame.feedbackState == FeedbackShownLast)
+        destroyToneBoxes(ex);
+    render(ex);
+}
+
+void lockAnswerInput(ExerciseFrame&) { setEnabled(*gExercise.enterAnswer, 0); }
+
+const ExerciseSpec kSpec = [] {
+    ExerciseSpec spec;
+    spec.type = ExerciseTones;
+    spec.windowClass = "PinYinTonesWindow";
+    spec.answerAreaClass = "KUNPRONUNMC_Select";
+    spec.feedbackClass = "PinYinTones_Feedback";
+    spec.answerAreaCursor = Cursor::Arrow;
+    spec.layout.heading = u"Pronunciation Tones Exercises:";
+    spec.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
+    spec.layout.panel = rectFromSize(10, 86, 220, 71);
+    spec.layout.answerArea = rectFromSize(10, 5, 200, 61);
+    spec.layout.feedback = rectFromSize(13, 66, 205, 14);
+    spec.layout.counter = rectFromSize(13, 190, 220, 43);
+    spec.layout.answerButton = Point{13, 241};
+    spec.layout.nextButton = Point{104, 241};
+    spec.layout.closeButton = Point{176, 241};
+    spec.swapsPerQuestion = 4;
+    // Asked until passed, and only with a pinyin text to tone.
+    spec.askable = [](std::int32_t id, const ScoreRecord& record) {
+        return record.slot[ExerciseTones] != 1 && chars::readCharacter(id)->pinyinLength != 0;
+    };
+    spec.nothingLeftMessage =
+        u"All hanzi in the Learning List have been successfully answered\nin this multiple choice exercise.\n\n"
+        u"(You have choosen to exclude all completed characters from\nindividual exercises.)";
+    spec.answerDescription = u"Click to show pronunciation for this Hanzi";
+    spec.nextDescription = u"Click to proceed to next Hanzi";
+    spec.feedback.characterHeight = 11;
+    spec.feedback.prompt = u"Select correct pinyin tones...";
+    spec.feedback.autoprogressX = 62;
+    spec.feedback.clickNextX = 62;
+    spec.feedback.completeDoAll = u"Click 'Close' to progress.";
+    spec.feedback.shownLast = u"All characters have been completed.";
+    spec.createExtras = createExtras;
+    spec.prepareQuestion = prepareQuestion;
+    spec.renderAnswerArea = renderAnswerArea;
+    spec.lockAnswerInput = lockAnswerInput;
+    spec.destroyExtras = destroyExtras;
+    return spec;
+}();
+
+}  // namespace
+
+void open(int doAll) {
+    gExercise.frame.exercise = &gExercise;
+    openExercise(gExercise.frame, kSpec, doAll);
+}
+
+void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
+
+}  // namespace PinYinTones

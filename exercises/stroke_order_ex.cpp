@@ -1,0 +1,216 @@
+#include "exercises/stroke_order_ex.h"
+
+#include "data/scores.h"
+#include "exercises/exercise_frame.h"
+#include "hanzi/hanzi_drawing.h"
+#include "hanzi/hanzi_view.h"
+#include "hanzi/stroke_geometry.h"
+#include "platform/sound.h"
+#include "widgets/drawing_helpers.h"
+#include "widgets/skin_button.h"
+
+namespace StrokeOrderEx {
+
+namespace {
+
+constexpr char kViewClass[] = "StrokeOrderEx_Display";
+constexpr Point kViewAt{10, 22};
+constexpr int kHitSquare = 30;  // a tap this close to the expected start (centred) is a hit
+
+// What the feedback line shows; this exercise's own numbering.
+enum StrokeFeedback : int {
+    FeedbackMiss = -1,           // a wrong tap
+    FeedbackStart = 0,           // the question is presented
+    FeedbackHit = 1,             // a right tap, strokes remain
+    FeedbackDone = 2,            // all strokes right at the first try, more questions follow
+    FeedbackDoneLast = 3,        // the same on the last question
+    FeedbackFinished = 4,        // finished after a wrong tap, or Answer; more questions follow
+    FeedbackFinishedLast = 5,    // finished after a wrong tap on the last question
+    FeedbackShownLastOrder = 6,  // Answer on the last question
+};
+
+constexpr Color kGrey = 0xC0C0C0;
+constexpr Color kRed = 0xC00000;
+constexpr Color kBlue = 0x0000FF;
+constexpr Color kNote = 0x0000C0;
+
+struct StrokeOrderExercise {
+    ExerciseFrame frame;
+    HanziView view;
+    int selected = 0;  // strokes whose start was tapped; stroke `selected` is expected next
+    int feedback = FeedbackStart;
+};
+
+StrokeOrderExercise gExercise;
+
+// The strokes that can be tapped: every start the view knows.
+int strokeCount(const StrokeOrderExercise& ex) { return ex.view.starts.count; }
+
+void drawView(StrokeOrderExercise& ex) {
+    drawOrderSkeleton(ex.view, ex.selected);
+    repaintView(ex.view);
+}
+
+// The stylus lifted in the view at (x, y): the start of the expected stroke,
+// or a miss.
+void tap(int x, int y) {
+    StrokeOrderExercise& ex = gExercise;
+    ExerciseFrame& frame = ex.frame;
+    if (activeFrame() != &frame) return;
+    // The character is finished, or its answer was shown.
+    if (ex.selected >= strokeCount(ex)) return;
+    if (inSquare(ex.view.starts.entries[ex.selected], kHitSquare, Point{x, y})) {
+        ex.selected += 1;
+        drawView(ex);
+        if (ex.selected == strokeCount(ex)) {
+            playSound(kSoundRightLast);
+            setEnabled(*frame.controls.answerButton, 0);
+            bool last = isLastQuestion(frame);
+            if (frame.firstTry)
+                ex.feedback = last ? FeedbackDoneLast : FeedbackDone;
+            else
+                ex.feedback = last ? FeedbackFinishedLast : FeedbackFinished;
+        } else {
+            ex.feedback = FeedbackHit;
+            playSound(kSoundRight);
+        }
+        // Every right tap before any wrong one passes the character.
+        if (frame.firstTry) scores::setScore(frame.currentId, ExerciseStrokeOrder, 1);
+    } else {
+        // The same stroke stays expected.
+        ex.feedback = FeedbackMiss;
+        frame.firstTry = 0;
+        playSound(kSoundWrong);
+        scores::clearScores(frame.currentId);
+    }
+    renderFeedback(frame);
+}
+
+void onViewStylus(Msg msg, int x, int y) {
+    if (msg == Msg::StylusUp) tap(x, y);
+}
+
+// --- Hooks of the frame ------------------------------------------------------------
+
+void renderOwnFeedback(ExerciseFrame& frame) {
+    StrokeOrderExercise& ex = gExercise;
+    Surface* s = frame.feedbackSurface;
+    drawStripes(s, 0, 0, surfaceWidth(s), surfaceHeight(s), 1);
+    text::Font* font = createControlFont("Tahoma", 11, 700);
+    selectFont(s, font);
+    setBackgroundMode(s, BackgroundMode::Transparent);
+    auto line = [s](int y, Color color, const char16_t* text) {
+        setTextColor(s, color);
+        textOut(s, 0, y, text);
+    };
+    auto lines = [&](Color firstColor, const char16_t* first, Color secondColor, const char16_t* second) {
+        if (first) line(0, firstColor, first);
+        if (second) line(12, secondColor, second);
+    };
+    switch (ex.feedback) {
+        case FeedbackStart:
+            lines(kGrey, u"Select the start of each stroke", kGrey, u"in the order they are drawn.");
+            break;
+        case FeedbackMiss:
+            lines(0, nullptr, kRed, u"Incorrect... try again.");
+            break;
+        case FeedbackHit:
+            lines(kBlue, u"Correct!", kNote, u"Select the next stroke start.");
+            break;
+        case FeedbackDone:
+            if (frame.autoprogress) {
+                lines(kBlue, u"Correct!", kNote, u"Autoprogressing...");
+                setEnabled(*frame.controls.nextButton, 0);
+                startAutoprogress(frame);
+            } else {
+                lines(kBlue, u"Correct!", kNote, u"Click 'Next' to proceed.");
+            }
+            break;
+        case FeedbackDoneLast:
+            lines(kBlue, u"Correct!", kNote, frame.doAll ? u"Click 'Close' to proceed." : u"Exercise Complete.");
+            break;
+        case FeedbackFinished:
+            lines(kNote, u"Done.", kNote, u"Click 'Next' to proceed to next kanji.");
+            break;
+        case FeedbackFinishedLast:
+            lines(kNote, u"Done!", kNote, u"Exercise Complete.");
+            break;
+        case FeedbackShownLastOrder:
+            lines(kNote, u"All hanzi have been completed.", 0, nullptr);
+            break;
+        default:
+            break;
+    }
+    selectFont(s, nullptr);
+    text::deleteFont(font);
+    invalidateWindow(frame.feedbackWindow);
+}
+
+void clearRunState(ExerciseFrame&) {
+    gExercise.selected = 0;
+    gExercise.feedback = FeedbackStart;
+}
+
+void createView(ExerciseFrame& frame) {
+    StrokeOrderExercise& ex = gExercise;
+    registerViewClass(kViewClass, Cursor::Cross);
+    openHanziView(ex.view, ViewKind::StrokeOrder, kViewClass, frame.window, kViewAt.x, kViewAt.y);
+    ex.view.stylus = onViewStylus;
+    showWindow(ex.view.window, true);
+}
+
+void closeView(ExerciseFrame&) { closeHanziView(gExercise.view); }
+
+void prepareQuestion(ExerciseFrame& frame) {
+    StrokeOrderExercise& ex = gExercise;
+    ex.selected = 0;
+    ex.feedback = FeedbackStart;
+    loadViewStrokes(ex.view, frame.currentId);
+    drawView(ex);
+}
+
+// Only Answer renders the answer area: every stroke gets its number.
+void showAllStrokes(ExerciseFrame& frame) {
+    StrokeOrderExercise& ex = gExercise;
+    ex.feedback = frame.feedbackState == FeedbackShownLast ? FeedbackShownLastOrder : FeedbackFinished;
+    ex.selected = strokeCount(ex);
+    drawView(ex);
+}
+
+const ExerciseSpec kSpec = [] {
+    ExerciseSpec spec;
+    spec.type = ExerciseStrokeOrder;
+    spec.windowClass = "StrokeOrderExWindow";
+    spec.feedbackClass = "StrokeOrderEx_Feedback";
+    spec.hasAnswerArea = false;  // the stroke-order view
+    spec.layout.heading = u"Hanzi Stroke Orders:";
+    spec.layout.feedback = rectFromSize(12, 176, 216, 28);
+    spec.layout.counter = rectFromSize(10, 210, 218, 43);
+    spec.layout.answerButton = Point{164, 91};
+    spec.layout.nextButton = Point{164, 119};
+    spec.layout.closeButton = Point{164, 151};
+    spec.swapsPerQuestion = 3;
+    spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseStrokeOrder] == 0; };
+    spec.nothingLeftMessage =
+        u"All hanzi in the Learning List have been successfully answered in this stroke order exercise.";
+    spec.answerDescription = u"Click to show stroke order for this kanji";
+    spec.closeDescription = u"Click to exit this exercise";
+    spec.clearRunState = clearRunState;
+    spec.createExtras = createView;
+    spec.prepareQuestion = prepareQuestion;
+    spec.renderAnswerArea = showAllStrokes;
+    spec.renderFeedback = renderOwnFeedback;
+    spec.destroyExtras = closeView;
+    return spec;
+}();
+
+}  // namespace
+
+void open(int doAll) {
+    gExercise.frame.exercise = &gExercise;
+    openExercise(gExercise.frame, kSpec, doAll);
+}
+
+void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
+
+}  // namespace StrokeOrderEx

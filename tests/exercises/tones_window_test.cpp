@@ -1,0 +1,140 @@
+// The tones exercise in the real program: the syllables and their tone
+// boxes, "Enter Answer" judged in any order, Answer, and the message when no
+// character has a pinyin text to tone.
+#include "tests/exercises/exercise_program.h"
+
+namespace {
+
+using exercise_test::ExerciseProgram;
+using nlohmann::json;
+
+class TonesWindow : public ExerciseProgram {
+protected:
+    void open(const std::vector<std::int32_t>& learningList) {
+        start(learningList);
+        exec("menu Exercises \"Tones Exercise\"");
+    }
+    std::vector<std::string> boxTexts() {
+        std::vector<std::string> out;
+        for (const json& b : toneBoxes()) out.push_back(b["texts"].empty() ? "" : b["texts"][0]["text"].get<std::string>());
+        return out;
+    }
+    std::vector<std::string> enter() { return exec("tapon \"Enter Answer\""); }
+};
+
+struct TonesCase {
+    const char* name;
+    std::int32_t id;
+    std::vector<int> tones;  // "1" to "5", one per box
+    bool right;
+};
+
+class TonesJudged : public TonesWindow, public ::testing::WithParamInterface<TonesCase> {};
+
+TEST_P(TonesJudged, AtTheFirstTry) {
+    const TonesCase& c = GetParam();
+    open({c.id});
+    ASSERT_EQ(toneBoxes().size(), c.tones.size());
+    // Every box starts at "1".
+    for (const std::string& t : boxTexts()) EXPECT_EQ(t, "1");
+    for (std::size_t i = 0; i < c.tones.size(); ++i) pickTone(i, c.tones[i]);
+    std::vector<std::string> picked;
+    for (int t : c.tones) picked.push_back(std::to_string(t));
+    EXPECT_EQ(boxTexts(), picked);
+    auto judged = enter();
+    EXPECT_EQ(countLines(judged, c.right ? "sound 1" : "sound 0"), 1);
+    EXPECT_TRUE(shows(c.right ? "Correct!" : "Incorrect... try again."));
+    EXPECT_EQ(scoresOf(c.id).slot[2], c.right ? 1 : 0);
+    EXPECT_EQ(buttonEnabled("Enter Answer"), !c.right);
+    EXPECT_EQ(buttonEnabled("Answer"), !c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TonesJudged,
+                         ::testing::Values(TonesCase{"XiaoLeftAtOne", 7, {1}, false},
+                                           TonesCase{"XiaoThird", 7, {3}, true},
+                                           TonesCase{"HaoFourThree", fixture::kGood, {4, 3}, true},
+                                           TonesCase{"HaoThreeFour", fixture::kGood, {3, 4}, true},
+                                           TonesCase{"HaoThreeThree", fixture::kGood, {3, 3}, false}),
+                         [](const ::testing::TestParamInfo<TonesCase>& info) { return info.param.name; });
+
+TEST_F(TonesWindow, WrongThenRightLeavesTheRecordCleared) {
+    fixture::writeProgramFiles(dir_, {7});
+    writeScores({{7, {0, 1, 3}}});
+    startWithFiles();
+    exec("menu Exercises \"Tones Exercise\"");
+    EXPECT_TRUE(shows("Select correct pinyin tones..."));
+    EXPECT_EQ(countLines(enter(), "sound 0"), 1);
+    EXPECT_TRUE(shows("Incorrect... try again."));
+    // The box keeps the choice; the user changes it and tries again.
+    pickTone(0, 3);
+    EXPECT_EQ(countLines(enter(), "sound 1"), 1);
+    EXPECT_TRUE(shows("Correct!"));
+    EXPECT_TRUE(shows("Exercise Complete."));
+    ScoreRecord r = scoresOf(7);
+    for (int s = 0; s < 20; ++s) EXPECT_EQ(r.slot[s], 0) << "slot " << s;
+    // After the right answer the boxes stay and show it.
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"3"});
+}
+
+TEST_F(TonesWindow, AnswerPutsTheToneDigitsWhereTheBoxesStood) {
+    open({fixture::kGood, 7});
+    // The asked one of the two; its syllables are drawn without their digits.
+    std::int32_t asked = askedId();
+    bool good = asked == fixture::kGood;
+    json area = windows("KUNPRONUNMC_Select").at(0);
+    std::vector<std::string> before;
+    for (const json& t : area["texts"]) before.push_back(t["text"]);
+    EXPECT_EQ(before, good ? (std::vector<std::string>{"hao", "hao"}) : std::vector<std::string>{"xiao"});
+    auto shown = exec("tapon Answer");
+    // No verdict: only the button's own sounds.
+    for (const char* verdict : {"sound 0", "sound 1", "sound 7"}) EXPECT_EQ(countLines(shown, verdict), 0);
+    EXPECT_TRUE(windows("DropDownBoxClass").empty());
+    EXPECT_TRUE(shows("Click 'Next' to proceed."));
+    EXPECT_FALSE(buttonEnabled("Enter Answer"));
+    area = windows("KUNPRONUNMC_Select").at(0);
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const json& t : area["texts"]) after.emplace_back(t["text"], t["color"]);
+    std::vector<std::pair<std::string, std::string>> expected =
+        good ? std::vector<std::pair<std::string, std::string>>{{"hao", "0x000080"},
+                                                                {"3", "0x0000C0"},
+                                                                {"hao", "0x000080"},
+                                                                {"4", "0x0000C0"}}
+             : std::vector<std::pair<std::string, std::string>>{{"xiao", "0x000080"}, {"3", "0x0000C0"}};
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(scoresOf(asked).slot[2], 0);
+    // The next question has boxes again; Answer on it is the last word.
+    exec("tapon Next");
+    EXPECT_FALSE(windows("DropDownBoxClass").empty());
+    exec("tapon Answer");
+    EXPECT_TRUE(shows("All characters have been completed."));
+}
+
+TEST_F(TonesWindow, ManyReadingsWrapIntoLinesThirtyPixelsApart) {
+    open({fixture::kLongPinyin});  // shuo1, shui4, yue4, tuo1, shuo4
+    json area = windows("KUNPRONUNMC_Select").at(0);
+    std::vector<int> tops;
+    for (const json& t : area["texts"]) tops.push_back(t["y"].get<int>());
+    ASSERT_EQ(tops.size(), 5u);
+    for (int top : tops) EXPECT_EQ(top % 30, 0);
+    EXPECT_GT(*std::max_element(tops.begin(), tops.end()), 0) << "five syllables do not fit one line";
+    // Each box stands 5 pixels below its line's top.
+    auto all = toneBoxes();
+    ASSERT_EQ(all.size(), 5u);
+    for (const json& b : all) EXPECT_EQ((b["rect"][1].get<int>() - area["rect"][1].get<int>()) % 30, 5);
+}
+
+TEST_F(TonesWindow, NoPinyinToToneShowsTheMessageAndCloses) {
+    start({fixture::kNoPinyin});
+    auto opened = exec("menu Exercises \"Tones Exercise\"");
+    // The message as the program prints it, its line breaks written as \n.
+    EXPECT_EQ(countLines(opened,
+                         "messagebox All hanzi in the Learning List have been successfully answered\\nin this multiple "
+                         "choice exercise.\\n\\n(You have choosen to exclude all completed characters from\\nindividual "
+                         "exercises.)"),
+              1);
+    auto closed = exec("tapon OK");
+    EXPECT_EQ(countLines(closed, "debug AuditLearningList >>> "), 1);
+    EXPECT_TRUE(windows("PinYinTonesWindow").empty());
+}
+
+}  // namespace
