@@ -49,7 +49,8 @@ TEST(Golden, ScreensDrawnAtScaleThree) {
                "tapon \"Review List\"\nwait 5000\nshot " + dir + "review.png\n" + alsoAtThree("review") +
                "tapon Close\nmenu Exercises \"Meaning Multichoice\"\n" + alsoAtThree("meaning") +
                "tapon Close\ntapon \"Stroke Order\"\nwait 3000\nshot " + dir + "practice.png\n" +
-               alsoAtThree("practice");
+               alsoAtThree("practice") + "tapon Close\ntapon \"Add Word\"\n" + alsoAtThree("add_word") +
+               "tapon Close\nmenu Exercises \"Grid Search\"\n" + alsoAtThree("grid");
     };
     ProgramRun alone = runScript(script(false));
     ASSERT_EQ(alone.exitCode, 0) << alone.err;
@@ -64,6 +65,8 @@ TEST(Golden, ScreensDrawnAtScaleThree) {
     expectShotMatchesGolden(dir + "review3.png", "scale3_review");
     expectShotMatchesGolden(dir + "meaning3.png", "scale3_meaning_exercise");
     expectShotMatchesGolden(dir + "practice3.png", "scale3_stroke_practice");
+    expectShotMatchesGolden(dir + "add_word3.png", "scale3_add_word");
+    expectShotMatchesGolden(dir + "grid3.png", "scale3_grid_search");
     std::filesystem::remove_all(dir);
 }
 
