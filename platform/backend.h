@@ -61,9 +61,9 @@ const std::uint32_t* composeScreen();
 
 // The display's scale: device pixels per logical pixel, across and down (1
 // until a backend sets another). Changing it makes every surface anew at the
-// new scale (what a surface showed is resampled until it is drawn again) and
-// repaints every window; windows, rectangles, input and the program's own
-// arithmetic stay in logical pixels.
+// new scale (what a surface showed is resampled smoothly until it is drawn
+// again) and repaints every window; windows, rectangles, input and the
+// program's own arithmetic stay in logical pixels.
 constexpr int kLargestScale = 8;
 void setDisplayScale(int scale);
 int displayScale();

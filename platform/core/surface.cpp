@@ -23,17 +23,23 @@ SurfaceRegistry& registry() {
     return *r;
 }
 
-// The bitmap's colour at a continuous position (pixel centres at x + 0.5),
-// blended from the four nearest pixels that lie inside `within`: a copy of
-// one frame of a strip never takes colour from the next frame.
-Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& within) {
+// Pixels to resample: a library bitmap or a plane.
+struct PixelView {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0;
+};
+
+// The colour at a continuous position (pixel centres at x + 0.5), blended
+// from the four nearest pixels that lie inside `within`: a copy of one frame
+// of a strip never takes colour from the next frame.
+Color samplePixels(const PixelView& b, double u, double v, const Rect& within) {
     double fx = std::clamp(u - 0.5, double(within.left), double(within.right - 1));
     double fy = std::clamp(v - 0.5, double(within.top), double(within.bottom - 1));
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     int x1 = std::min(x0 + 1, within.right - 1), y1 = std::min(y0 + 1, within.bottom - 1);
     double ax = fx - x0, ay = fy - y0;
     auto at = [&](int x, int y) { return b.pixels[std::size_t(y) * b.width + x]; };
-    std::uint32_t p00 = at(x0, y0), p10 = at(x1, y0), p01 = at(x0, y1), p11 = at(x1, y1);
+    const std::uint32_t p00 = at(x0, y0), p10 = at(x1, y0), p01 = at(x0, y1), p11 = at(x1, y1);
     Color out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         double c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
@@ -44,7 +50,9 @@ Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& withi
     return out;
 }
 
-Rect bitmapBounds(const LibraryBitmap& b) { return Rect{0, 0, b.width, b.height}; }
+Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& within) {
+    return samplePixels(PixelView{b.pixels.data(), b.width}, u, v, within);
+}
 
 // The area of the surface's bitmap resampled to a scale, k x k device pixels
 // per bitmap pixel, blending only pixels inside the area. The caller holds
@@ -74,23 +82,21 @@ Plane makePlane(int width, int height, int scale) {
     return p;
 }
 
-// A plane of another scale for what the surface shows now: smoothly from its
-// bitmap while it still shows only that, else each device pixel from the
-// nearest pixel of the first plane.
+// A plane of another scale for what the surface shows now, resampled
+// smoothly from its bitmap while it still shows only that, else from its
+// first plane (the display's scale changed: the content shows softened
+// until the surface is drawn again).
 Plane resampledPlane(const Surface* s, int scale) {
     Plane p = makePlane(s->width, s->height, scale);
     const Plane& from = s->planes.front();
+    const PixelView view = s->bitmap ? PixelView{s->bitmap->pixels.data(), s->bitmap->width}
+                                     : PixelView{from.pixels.data(), from.width};
+    const int sourceScale = s->bitmap ? 1 : from.scale;
+    const Rect within{0, 0, s->width * sourceScale, s->height * sourceScale};
+    const double ratio = double(sourceScale) / scale;
     for (int y = 0; y < p.height; ++y) {
         std::uint32_t* row = p.pixels.data() + std::size_t(y) * p.width;
-        for (int x = 0; x < p.width; ++x) {
-            if (s->bitmap) {
-                row[x] = sampleBitmap(*s->bitmap, (x + 0.5) / scale, (y + 0.5) / scale, bitmapBounds(*s->bitmap));
-            } else {
-                int fx = std::min(from.width - 1, x * from.scale / scale);
-                int fy = std::min(from.height - 1, y * from.scale / scale);
-                row[x] = from.pixels[std::size_t(fy) * from.width + fx];
-            }
-        }
+        for (int x = 0; x < p.width; ++x) row[x] = samplePixels(view, (x + 0.5) * ratio, (y + 0.5) * ratio, within);
     }
     return p;
 }
