@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/window.h"
@@ -61,17 +62,27 @@ const std::uint32_t* composeScreen();
 
 // The display's scale: device pixels per logical pixel, across and down (1
 // until a backend sets another). Changing it makes every surface anew at the
-// new scale (what a surface showed is resampled smoothly until it is drawn
-// again) and repaints every window; windows, rectangles, input and the
-// program's own arithmetic stay in logical pixels.
+// new scale and repaints every window; a surface that already keeps a plane
+// of that scale (keepScale) shows it as drawn, any other shows what it
+// showed resampled smoothly until it is drawn again. Windows, rectangles,
+// input and the program's own arithmetic stay in logical pixels.
 constexpr int kLargestScale = 8;
 void setDisplayScale(int scale);
 int displayScale();
 // Keeps every surface drawn at `scale` as well as at the display's scale,
-// for pictures of the screen at that scale (composeScreenAt). Call it before
-// the windows are made: a surface made earlier shows its old content
-// resampled until it is drawn again.
-void addShotScale(int scale);
+// whatever the display's scale becomes: for pictures of the screen at that
+// scale (composeScreenAt), and for the factors a desktop window may be
+// resized to. Call it before the windows are made: a surface made earlier
+// shows its old content resampled until it is drawn again.
+void keepScale(int scale);
+// Keeps no scale but the display's any longer.
+void forgetKeptScales();
+// The factors a desktop window opening at `factor` (the largest that fits
+// the display) keeps planes of: that factor and the smaller ones, largest
+// first, as long as all planes together take at most twice the pixels of
+// the opening factor's plane. Resizing to one of them is then immediate and
+// crisp, even for what the program draws only when it changes.
+std::vector<int> resizeFactorsToKeep(int factor);
 // The whole screen composed at `scale` (screenSize() times the scale each
 // way), or null when the surfaces are not drawn at that scale.
 const std::uint32_t* composeScreenAt(int scale);

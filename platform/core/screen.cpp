@@ -143,6 +143,10 @@ void invalidateTree(Window w) {
     for (Window c : childWindows(w)) invalidateTree(c);
 }
 
+// Scales every surface is drawn at besides the display's: shots at another
+// scale, and the other factors the desktop window may be resized to.
+std::vector<int> gKeptScales;
+
 void useScales(const std::vector<int>& scales) {
     setPlaneScales(scales);
     gFrame.scale = planeScales().front();
@@ -155,15 +159,31 @@ void useScales(const std::vector<int>& scales) {
 }  // namespace
 
 void setDisplayScale(int scale) {
-    std::vector<int> scales = planeScales();
-    scales.front() = std::clamp(scale, 1, kLargestScale);
+    std::vector<int> scales{std::clamp(scale, 1, kLargestScale)};
+    scales.insert(scales.end(), gKeptScales.begin(), gKeptScales.end());
     useScales(scales);
 }
 
-void addShotScale(int scale) {
-    std::vector<int> scales = planeScales();
-    scales.push_back(std::clamp(scale, 1, kLargestScale));
-    useScales(scales);
+void keepScale(int scale) {
+    gKeptScales.push_back(std::clamp(scale, 1, kLargestScale));
+    setDisplayScale(displayScale());
+}
+
+void forgetKeptScales() {
+    gKeptScales.clear();
+    setDisplayScale(displayScale());
+}
+
+std::vector<int> resizeFactorsToKeep(int factor) {
+    factor = std::clamp(factor, 1, kLargestScale);
+    const int budget = 2 * factor * factor;
+    std::vector<int> kept{factor};
+    int used = factor * factor;
+    for (int f = factor - 1; f >= 1 && used + f * f <= budget; --f) {
+        kept.push_back(f);
+        used += f * f;
+    }
+    return kept;
 }
 
 const std::uint32_t* composeScreenAt(int scale) {

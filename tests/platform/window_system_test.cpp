@@ -2,6 +2,7 @@
 // timers on the virtual clock, painting, re-entrant pumps and destruction.
 #include <gtest/gtest.h>
 
+#include "platform/core/surface_internal.h"
 #include "platform/inspect.h"
 #include "platform/resources.h"
 #include "platform/threads.h"
@@ -379,4 +380,47 @@ TEST_F(WindowSystem, AnotherDisplayScaleRepaintsEveryWindowAtItsResolution) {
     setDisplayScale(1);
     settle();
     EXPECT_EQ(windowPixel(child, 3, 3), 0x0000FFu);
+}
+
+TEST(ResizeFactors, KeepTheSmallerFactorsWithinTwiceTheOpeningPlane) {
+    const struct {
+        int opening;
+        std::vector<int> kept;
+    } cases[] = {
+        {1, {1}}, {2, {2, 1}}, {3, {3, 2, 1}}, {4, {4, 3, 2, 1}}, {5, {5, 4, 3}}, {6, {6, 5}}, {8, {8, 7}}, {12, {8, 7}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(resizeFactorsToKeep(c.opening), c.kept) << "opening at " << c.opening;
+}
+
+// A kept scale survives every change of the display's scale: an off-screen
+// surface drawn once (as a hanzi view is, until its character changes) shows
+// exactly what it was drawn as at every kept scale, nothing resampled.
+TEST_F(WindowSystem, KeptScalesStayDrawnAcrossDisplayScaleChanges) {
+    for (int scale : resizeFactorsToKeep(3)) keepScale(scale);
+    setDisplayScale(3);
+    auto draw = [](Surface* s) {
+        selectPen(s, solidPen(3, 0x000080));
+        moveTo(s, 2, 3);
+        lineTo(s, 17, 11);
+    };
+    Surface* drawnOnce = createSurface(20, 15);
+    draw(drawnOnce);
+    for (int display : {2, 1, 3, 2}) {
+        setDisplayScale(display);
+        settle();
+        EXPECT_EQ(surfaceScale(drawnOnce), display);
+        Surface* fresh = createSurface(20, 15);
+        draw(fresh);
+        ASSERT_EQ(drawnOnce->planes.size(), fresh->planes.size());
+        for (std::size_t p = 0; p < fresh->planes.size(); ++p) {
+            EXPECT_EQ(drawnOnce->planes[p].scale, fresh->planes[p].scale);
+            EXPECT_TRUE(drawnOnce->planes[p].pixels == fresh->planes[p].pixels)
+                << "plane of scale " << fresh->planes[p].scale << " at display scale " << display;
+        }
+        deleteSurface(fresh);
+    }
+    deleteSurface(drawnOnce);
+    forgetKeptScales();
+    setDisplayScale(1);
+    EXPECT_EQ(planeScales(), std::vector<int>{1});
 }

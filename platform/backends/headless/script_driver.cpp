@@ -467,7 +467,7 @@ bool openScript(const std::string& path, std::string& error) {
     // start: every surface then draws at both scales.
     for (const Line& line : gScript.lines) {
         std::vector<std::string> w = words(trim(stripComment(line.text)));
-        if (w.size() == 3 && w[0] == "shot" && shotScale(w[2]) > 1) addShotScale(shotScale(w[2]));
+        if (w.size() == 3 && w[0] == "shot" && shotScale(w[2]) > 1) keepScale(shotScale(w[2]));
     }
     return true;
 }

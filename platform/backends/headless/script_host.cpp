@@ -58,7 +58,7 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
         } else if (arg == "--shot-scale" && i + 1 < argc) {
             int scale = std::atoi(argv[++i]);
             if (scale < 1 || scale > kLargestScale) return usage(name);
-            addShotScale(scale);
+            keepScale(scale);
         } else if (arg == "--no-cjk-font") {
             hideChineseFont = true;
         } else if (script.empty() && (arg == "-" || arg[0] != '-')) {

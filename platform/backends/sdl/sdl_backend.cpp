@@ -43,8 +43,8 @@ bool makeTexture() {
     return gTexture != nullptr;
 }
 
-// Another factor: the window takes its size, the surfaces are made anew at
-// the new scale and every window repaints (the next present shows them).
+// Another factor: the window takes its size, the surfaces show their plane
+// of the new scale and every window repaints (the next present shows them).
 void applyFactor(int factor) {
     factor = std::clamp(factor, 1, kLargestScale);
     bool changed = factor != gFactor;
@@ -92,6 +92,7 @@ bool open(Size screen, const std::string& desktopTitle) {
     SDL_RenderSetLogicalSize(gRenderer, gScreen.cx, gScreen.cy);
     SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
     if (!makeTexture()) return false;
+    for (int factor : resizeFactorsToKeep(gFactor)) keepScale(factor);
     setDisplayScale(gFactor);
     gWakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
