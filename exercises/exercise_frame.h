@@ -152,6 +152,13 @@ ExerciseFrame* activeFrame();
 
 // Entry points of every exercise module.
 void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll);
+// Opens an exercise whose module state holds its frame as `frame`; the frame
+// points back at that state for the module's window procedures.
+template <class ModuleState>
+void openExerciseOf(ModuleState& state, const ExerciseSpec& spec, int doAll) {
+    state.frame.exercise = &state;
+    openExercise(state.frame, spec, doAll);
+}
 // The main window's "Autoprogress this exercise": used from the next right answer on.
 void setExerciseAutoprogress(ExerciseFrame& frame, int on);
 

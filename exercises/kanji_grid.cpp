@@ -270,10 +270,7 @@ const ExerciseSpec kSpec = [] {
 
 }  // namespace
 
-void open(int doAll) {
-    gExercise.frame.exercise = &gExercise;
-    openExercise(gExercise.frame, kSpec, doAll);
-}
+void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

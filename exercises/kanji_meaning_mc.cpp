@@ -14,7 +14,7 @@ ChoiceExercise gExercise = makeChoiceExercise(ChoiceKind::Meaning, "KanjiMeaning
 
 }  // namespace
 
-void open(int doAll) { openChoiceExercise(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

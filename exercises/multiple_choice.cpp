@@ -364,7 +364,3 @@ ChoiceExercise makeChoiceExercise(ChoiceKind kind, const char* noteClass) {
     return exercise;
 }
 
-void openChoiceExercise(ChoiceExercise& exercise, const ExerciseSpec& spec, int doAll) {
-    exercise.frame.exercise = &exercise;
-    openExercise(exercise.frame, spec, doAll);
-}

@@ -49,8 +49,5 @@ struct ChoiceNames {
 ExerciseSpec makeChoiceSpec(const ChoiceNames& names);
 ChoiceExercise makeChoiceExercise(ChoiceKind kind, const char* noteClass);
 
-// Opens the exercise (nothing happens with an empty Learning List).
-void openChoiceExercise(ChoiceExercise& exercise, const ExerciseSpec& spec, int doAll);
-
 // The text shown on a row (r = 0..4).
 const std::u16string& rowText(const ChoiceExercise& exercise, int row);

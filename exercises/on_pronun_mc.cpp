@@ -20,7 +20,7 @@ ChoiceExercise gExercise = makeChoiceExercise(ChoiceKind::Pinyin, "OnPronunMC_Po
 
 }  // namespace
 
-void open(int doAll) { openChoiceExercise(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

@@ -2,23 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/support/golden_image.h"
 #include "platform/png_image.h"
 #include "tests/support/program_run.h"
-
-namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
+#include "tests/support/temp_directory.h"
 
 TEST(Golden, MainWindowAndItsMenus) {
     std::string dir = scratchDirectory();
@@ -59,8 +49,8 @@ TEST(Golden, ScreensDrawnAtScaleThree) {
     ProgramRun run = runScript(script(true));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     expectShotMatchesGolden(dir + "main.png", "main_window");
-    EXPECT_EQ(readFile(dir + "review.png"), readFile(dir + "review_alone.png"));
-    EXPECT_EQ(readFile(dir + "practice.png"), readFile(dir + "practice_alone.png"));
+    EXPECT_EQ(readBytes(dir + "review.png"), readBytes(dir + "review_alone.png"));
+    EXPECT_EQ(readBytes(dir + "practice.png"), readBytes(dir + "practice_alone.png"));
     expectShotMatchesGolden(dir + "main3.png", "scale3_main_window");
     expectShotMatchesGolden(dir + "review3.png", "scale3_review");
     expectShotMatchesGolden(dir + "meaning3.png", "scale3_meaning_exercise");
