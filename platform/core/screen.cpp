@@ -32,14 +32,6 @@ struct Frame {
     std::vector<std::uint32_t> pixels;
 };
 
-// The plane of the surface with the frame's scale, or null (a surface made
-// while the scales were changing).
-const Plane* planeFor(const Surface* s, int scale) {
-    for (const Plane& p : s->planes)
-        if (p.scale == scale) return &p;
-    return nullptr;
-}
-
 void composeWindow(Frame& frame, const WindowData* d, const Region& clip) {
     if (!d->visible || d->destroying) return;
     Rect r = window_system::screenRect(d);
@@ -51,7 +43,7 @@ void composeWindow(Frame& frame, const WindowData* d, const Region& clip) {
         const Surface* s = d->surface;
         const int k = frame.scale;
         const int frameWidth = gScreen.cx * k;
-        if (const Plane* plane = planeFor(s, k)) {
+        if (const Plane* plane = surface_detail::planeOfScale(s, k)) {
             for (const Rect& piece : area.rects) {
                 // The surface has the window's size, so the piece lies inside it.
                 Rect p = scaledRect(rectIntersection(piece, rectFromSize(r.left, r.top, s->width, s->height)), k);
@@ -70,6 +62,13 @@ void composeWindow(Frame& frame, const WindowData* d, const Region& clip) {
 
 Frame gFrame;       // the display's scale, kept up to date
 Frame gShotFrame;   // another scale, composed whole on request
+
+// The display's frame, blank at the surfaces' first scale, to be composed whole.
+void resetFrame() {
+    gFrame.scale = planeScales().front();
+    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
+    gScreenDirty = true;
+}
 
 // Composes the screen's `area` (logical) into the frame.
 void composeArea(Frame& frame, const Rect& area) {
@@ -98,9 +97,7 @@ bool startPlatform(const Backend* backend, Size screen, std::u16string_view desk
     window_system::gUiThread = std::this_thread::get_id();
     gBackend = backend;
     gScreen = Size{std::max(screen.cx, 1), std::max(screen.cy, 1)};
-    gFrame.scale = planeScales().front();
-    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
-    gScreenDirty = true;
+    resetFrame();
     gDamage = Rect{};
     clock_detail::setVirtual(backend && backend->virtualClock);
     if (backend && backend->open) {
@@ -149,10 +146,8 @@ std::vector<int> gKeptScales;
 
 void useScales(const std::vector<int>& scales) {
     setPlaneScales(scales);
-    gFrame.scale = planeScales().front();
-    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
+    resetFrame();
     gShotFrame = Frame{};
-    gScreenDirty = true;
     for (Window w : topLevelWindows()) invalidateTree(w);
 }
 
@@ -165,7 +160,9 @@ void setDisplayScale(int scale) {
 }
 
 void keepScale(int scale) {
-    gKeptScales.push_back(std::clamp(scale, 1, kLargestScale));
+    scale = std::clamp(scale, 1, kLargestScale);
+    if (std::find(gKeptScales.begin(), gKeptScales.end(), scale) != gKeptScales.end()) return;
+    gKeptScales.push_back(scale);
     setDisplayScale(displayScale());
 }
 

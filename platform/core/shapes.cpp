@@ -90,7 +90,7 @@ RoundBox makeBox(int left, int top, int right, int bottom, double cornerW, doubl
 template <typename Inside, typename Outline>
 void paintShape(Surface* s, Plane& plane, const Rect& bounds, Inside inside, Outline isOutline, const Pen& pen,
                 const Brush& brush) {
-    bool fill = brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
+    bool fill = brushFills(brush);
     constexpr std::int64_t kNothing = -1;
     for (int y = bounds.top; y < bounds.bottom; ++y) {
         std::int64_t runColor = kNothing;
@@ -294,7 +294,7 @@ void drawRoundBoxScaled(Surface* s, Plane& plane, int left, int top, int right, 
     const int k = plane.scale;
     const Pen& pen = s->pen;
     const Brush& brush = s->brush;
-    bool fill = brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
+    bool fill = brushFills(brush);
     RoundBox outer, inner;
     bool outline = pen.visible;
     if (!outline) {
@@ -343,7 +343,7 @@ void drawRoundBox(Surface* s, int left, int top, int right, int bottom, double c
         if (plane.scale == 1) drawRoundBoxAtScaleOne(s, plane, left, top, right, bottom, cornerW, cornerH);
         else drawRoundBoxScaled(s, plane, left, top, right, bottom, cornerW, cornerH);
     }
-    bool fill = s->brush.kind != BrushKind::Hollow && (s->brush.kind != BrushKind::Pattern || s->brush.pattern);
+    bool fill = brushFills(s->brush);
     if (fill) {
         // The area the fill may have covered, as the scale-1 drawing gives it.
         int grow = s->pen.visible ? (std::max(1, s->pen.width) - 1) / 2 : 0;

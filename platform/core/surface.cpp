@@ -9,6 +9,8 @@
 
 std::atomic<bool> gWindowSurfacesChanged{false};
 
+using surface_detail::planeOfScale;
+
 namespace {
 
 // Every surface that exists, so that a change of scales reaches them all.
@@ -50,10 +52,6 @@ Color samplePixels(const PixelView& b, double u, double v, const Rect& within) {
     return out;
 }
 
-Color sampleBitmap(const LibraryBitmap& b, double u, double v, const Rect& within) {
-    return samplePixels(PixelView{b.pixels.data(), b.width}, u, v, within);
-}
-
 // The area of the surface's bitmap resampled to a scale, k x k device pixels
 // per bitmap pixel, blending only pixels inside the area. The caller holds
 // the surface's lock.
@@ -65,10 +63,11 @@ const Surface::ResampledArea& resampledArea(const Surface* s, const Rect& area, 
     Surface::ResampledArea r{area, k, {}};
     const int w = rectWidth(area) * k, h = rectHeight(area) * k;
     r.pixels.resize(std::size_t(w) * h);
+    const PixelView bitmap{s->bitmap->pixels.data(), s->bitmap->width};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             r.pixels[std::size_t(y) * w + x] =
-                sampleBitmap(*s->bitmap, area.left + (x + 0.5) / k, area.top + (y + 0.5) / k, area);
+                samplePixels(bitmap, area.left + (x + 0.5) / k, area.top + (y + 0.5) / k, area);
     s->resampledAreas.push_back(std::move(r));
     return s->resampledAreas.back();
 }
@@ -99,13 +98,6 @@ Plane resampledPlane(const Surface* s, int scale) {
         for (int x = 0; x < p.width; ++x) row[x] = samplePixels(view, (x + 0.5) * ratio, (y + 0.5) * ratio, within);
     }
     return p;
-}
-
-// The plane of that scale, or null.
-const Plane* planeOfScale(const Surface* s, int scale) {
-    for (const Plane& p : s->planes)
-        if (p.scale == scale) return &p;
-    return nullptr;
 }
 
 // A logical pixel as the first plane shows it (the top-left device pixel of
@@ -154,8 +146,7 @@ Color brushColorAt(const Brush& brush, int scale, int x, int y) {
 }
 
 void paintRect(Surface* s, const Rect& rect, const Brush& brush) {
-    if (brush.kind == BrushKind::Hollow) return;
-    if (brush.kind == BrushKind::Pattern && !brush.pattern) return;
+    if (!brushFills(brush)) return;
     for (Plane& plane : s->planes) {
         const int k = plane.scale;
         for (const Rect& c : s->clip.rects) {
@@ -213,11 +204,14 @@ void setPlaneScales(const std::vector<int>& wanted) {
     r.scales = scales;
     for (Surface* s : r.surfaces) {
         std::lock_guard lock(s->mutex);
-        std::vector<Plane> planes;
-        for (int scale : scales) {
-            const Plane* kept = planeOfScale(s, scale);
-            planes.push_back(kept ? *kept : resampledPlane(s, scale));
-        }
+        // New planes are resampled from the old first plane before any old
+        // plane is moved into place.
+        std::vector<Plane> planes(scales.size());
+        for (std::size_t i = 0; i < scales.size(); ++i)
+            if (!planeOfScale(s, scales[i])) planes[i] = resampledPlane(s, scales[i]);
+        for (std::size_t i = 0; i < scales.size(); ++i)
+            for (Plane& old : s->planes)
+                if (old.scale == scales[i]) planes[i] = std::move(old);  // scales are unique
         s->planes.swap(planes);
     }
     gWindowSurfacesChanged.store(true, std::memory_order_relaxed);

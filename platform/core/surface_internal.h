@@ -62,7 +62,7 @@ struct Surface {
     // Between beginPaint and endPaint drawing is clipped to the paint area,
     // which the window system has already given the compositor as damage:
     // changes then need no whole-screen composing.
-    bool changesWithinPaintArea = false;
+    std::atomic<bool> changesWithinPaintArea{false};  // set by the window system, read by any drawing thread
 };
 
 // Set whenever a window's surface changes; the compositor clears it.
@@ -83,6 +83,16 @@ std::vector<int> planeScales();
 namespace surface_detail {
 inline Rect scaledRect(const Rect& r, int scale) {
     return Rect{r.left * scale, r.top * scale, r.right * scale, r.bottom * scale};
+}
+// Whether the brush paints anything: not hollow, and a pattern brush has its pattern.
+inline bool brushFills(const Brush& brush) {
+    return brush.kind != BrushKind::Hollow && (brush.kind != BrushKind::Pattern || brush.pattern);
+}
+// The plane of that scale, or null (a surface made while the scales were changing).
+inline const Plane* planeOfScale(const Surface* s, int scale) {
+    for (const Plane& p : s->planes)
+        if (p.scale == scale) return &p;
+    return nullptr;
 }
 // Paints device pixels x0 <= x < x1 of device row y of the plane that lie
 // inside the (logical) clip.

@@ -22,7 +22,6 @@ struct Font {
     // The same font for surfaces of a larger scale: the character height
     // times the scale, made on first use and deleted with this font. Only
     // its glyph images are used; the layout stays this font's.
-    int scale = 1;
     std::vector<std::pair<int, std::unique_ptr<Font>>> scaledFonts;
 };
 

@@ -59,8 +59,11 @@ Strike* openFamily(Family family, const FontDescription& description, int scale)
     const FontFile& file = fontFile(boldFile ? files.bold : files.regular);
     // The Chinese stand-ins are laid out as Chinese system fonts are: on
     // their ideographic em box. The Western faces keep their Windows metrics.
-    StrikeKey key{file.path, file.index, description.height, bold && !boldFile, scale, !description.antialiased,
-                  family == Family::Chinese};
+    // Only an emboldened strike depends on the scale beyond its height: the
+    // same height at another scale shares the strike.
+    const bool embolden = bold && !boldFile;
+    StrikeKey key{file.path, file.index, description.height, embolden, embolden ? scale : 1,
+                  !description.antialiased, family == Family::Chinese};
     return findStrike(key);
 }
 
@@ -94,7 +97,6 @@ namespace {
 // Fills in a font for the description; the caller holds the engine lock.
 void buildFont(Font* font, const FontDescription& description, int scale) {
     font->description = description;
-    font->scale = scale;
     if (font->description.height < 1) font->description.height = 1;
     Family family = familyOfFace(description.face);
     if (family == Family::Chinese && !chineseAvailable()) family = Family::Default;

@@ -45,11 +45,16 @@ std::vector<Point> penAlong(const std::vector<Point>& line, double step, const s
     return pen;
 }
 
+namespace {
+
+// The stroke in practice-view pixels.
 std::vector<Point> practicePixels(const std::vector<StrokePoint>& stroke) {
     std::vector<Point> line;
     for (const StrokePoint& p : stroke) line.push_back(toPracticePixels(p.x, p.y));
     return line;
 }
+
+}  // namespace
 
 bool tracesCleanly(const std::vector<StrokePoint>& stroke) {
     if (stroke.empty() || stroke.size() > kMaxPointsPerStroke) return false;

@@ -17,9 +17,6 @@ namespace chardb {
 // position, in pixels) pushes each position off the line at right angles.
 std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways = {});
 
-// The stroke in practice-view pixels.
-std::vector<Point> practicePixels(const std::vector<StrokePoint>& stroke);
-
 // A pen moving 1 pixel and one moving 2 pixels per stylus event along the
 // stroke, down on its first point and up on its last, both finish it with
 // no warning and no backward move.

@@ -24,6 +24,13 @@ namespace window_system {
 bool messageWaiting();
 }
 
+int shotScale(const std::string& word) {
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (word.empty() || *end != '\0' || v < 1 || v > kLargestScale) return 0;
+    return int(v);
+}
+
 namespace {
 
 struct Line {
@@ -271,14 +278,6 @@ void writeShot(const std::string& path, int scale) {
     if (!writePng(path, pixels, s.cx * scale, s.cy * scale)) fail("cannot write " + path);
 }
 
-// The scale of "shot FILE SCALE"; 0 when the word is not a scale.
-int shotScale(const std::string& word) {
-    char* end = nullptr;
-    long v = std::strtol(word.c_str(), &end, 10);
-    if (word.empty() || *end != '\0' || v < 1 || v > kLargestScale) return 0;
-    return int(v);
-}
-
 // The front-most visible, enabled window whose caption is the text or which
 // shows it; the point to tap on it.
 bool findTappable(const std::u16string& text, Point& where) {
@@ -467,7 +466,8 @@ bool openScript(const std::string& path, std::string& error) {
     // start: every surface then draws at both scales.
     for (const Line& line : gScript.lines) {
         std::vector<std::string> w = words(trim(stripComment(line.text)));
-        if (w.size() == 3 && w[0] == "shot" && shotScale(w[2]) > 1) keepScale(shotScale(w[2]));
+        const int scale = w.size() == 3 && w[0] == "shot" ? shotScale(w[2]) : 0;
+        if (scale > 1) keepScale(scale);
     }
     return true;
 }

@@ -23,5 +23,9 @@ void runScriptStep();
 // command that could not run.
 [[noreturn]] void scriptProgramEnded(int programExitCode);
 
+// The scale a word names for "shot FILE SCALE" (or --shot-scale); 0 when the
+// word is not a whole number from 1 to the largest scale.
+int shotScale(const std::string& word);
+
 // Prints "KIND TEXT" as one line of the run's output.
 void printScriptEvent(const std::string& kind, const std::string& text);

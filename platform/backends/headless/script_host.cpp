@@ -56,8 +56,8 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
             if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return usage(name);
             screen = Size{w, h};
         } else if (arg == "--shot-scale" && i + 1 < argc) {
-            int scale = std::atoi(argv[++i]);
-            if (scale < 1 || scale > kLargestScale) return usage(name);
+            int scale = shotScale(argv[++i]);
+            if (scale == 0) return usage(name);
             keepScale(scale);
         } else if (arg == "--no-cjk-font") {
             hideChineseFont = true;
