@@ -24,14 +24,6 @@ std::int32_t gShownId = -1;
 CharacterRecord gShownRecord{};
 ScoreRecord gShownScores{};
 
-// A text field of the shown record, as many units as its stored length
-// (never past its field), shortened to the pane's width.
-void drawField(Surface* surface, int y, const char16_t* field, int length, int capacity) {
-    std::u16string text(field, static_cast<std::size_t>(std::clamp(length, 0, capacity - 1)));
-    fitText(surface, kFitWidth, text);
-    textOut(surface, 16, y, text);
-}
-
 // Texts on the surface's default opaque white background.
 void paintPane(Surface* surface) {
     text::Font* font = createControlFont("Arial", 11, 700);
@@ -40,8 +32,9 @@ void paintPane(Surface* surface) {
     setBackgroundColor(surface, 0xFFFFFF);
     setTextColor(surface, kTextColour);
     if (gShownRecord.meaningLength != 0) {
-        drawField(surface, 22, gShownRecord.meaning, gShownRecord.meaningLength, kMeaningUnits);
-        drawField(surface, 50, gShownRecord.pinyin, gShownRecord.pinyinLength, kPinyinUnits);
+        const CharacterRecord& r = gShownRecord;
+        drawStoredField(surface, 16, 22, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
+        drawStoredField(surface, 16, 50, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
     }
     setTextColor(surface, gShownId != -1 ? kLabelShown : kLabelNone);
     textOut(surface, 10, 8, u"Meaning:");

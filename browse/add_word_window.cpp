@@ -34,15 +34,9 @@ enum SearchMode : int { ByMeaning = 0, ByPinyin = 1, ByRadicalNumber = 2 };
 // Colour indices of the result list's rows.
 enum RowColour : int { OtherRow = 0, CompletedRow = 1, OnLearningListRow = 3 };
 
-// Result count values besides a number of rows.
-constexpr int kAllInIdOrder = 0;
-constexpr int kNoRow = -1;
-
 Window gWindow = Window::None;
 SearchTable gTable;
-std::vector<std::int32_t> gResults;  // entry numbers in row order
-int gResultCount = kAllInIdOrder;
-int gShownRows = 0;                  // rows the list holds
+std::vector<std::int32_t> gResults;  // entry numbers in row order, one a row of the list
 int gChosenMode = ByMeaning;
 int gListMode = ByMeaning;
 
@@ -58,17 +52,14 @@ Owned<SkinButton> gClose;
 void showEveryCharacter() {
     gResults.resize(gTable.entries.size());
     for (std::size_t e = 0; e < gResults.size(); ++e) gResults[e] = static_cast<std::int32_t>(e);
-    gResultCount = static_cast<int>(gResults.size());
     gListMode = ByMeaning;
 }
 
 void runSearch(std::u16string_view text, int mode) {
     if (mode == ByRadicalNumber) {
         gResults = entriesWithRadical(gTable, text);
-        gResultCount = gResults.empty() ? kNoRow : static_cast<int>(gResults.size());
     } else {
         gResults = rankEntries(mode == ByMeaning ? gTable.meaningIndex : gTable.pinyinIndex, text);
-        gResultCount = static_cast<int>(gResults.size());
     }
     gListMode = mode;
 }
@@ -81,10 +72,8 @@ int rowColour(std::int32_t id) {
 
 void fillList() {
     setRedraw(*gList, 0);
-    int rows = gResultCount == kAllInIdOrder ? static_cast<int>(gTable.entries.size()) : gResultCount;
-    gShownRows = std::max(0, std::min(rows, static_cast<int>(gResults.size())));
-    for (int r = 0; r < gShownRows; ++r) {
-        const SearchEntry& entry = gTable.entries[static_cast<std::size_t>(gResults[static_cast<std::size_t>(r)])];
+    for (std::int32_t result : gResults) {
+        const SearchEntry& entry = gTable.entries[static_cast<std::size_t>(result)];
         const std::u16string hanzi(entry.hanzi != 0 ? 1 : 0, entry.hanzi);
         const std::u16string& second = gListMode == ByMeaning ? entry.meaning : entry.pinyin;
         addItem(*gList, hanzi.c_str(), second.c_str(), rowColour(entry.entryNumber + 1));
@@ -150,7 +139,7 @@ void onShowAll() {
 
 void onResultAction(int row, const char16_t*) {
     if (row >= 0) {
-        if (row >= gShownRows) return;
+        if (static_cast<std::size_t>(row) >= gResults.size()) return;
         setEnabled(*gAddWord, 1);
         showInAddWordPane(gResults[static_cast<std::size_t>(row)] + 1);
     } else if (row == kListNoItem) {
@@ -168,7 +157,8 @@ void onAddWord() {
     }
     std::vector<std::int32_t> ids;
     for (std::int32_t row : rows)
-        if (row >= 0 && row < gShownRows) ids.push_back(gResults[static_cast<std::size_t>(row)] + 1);
+        if (row >= 0 && static_cast<std::size_t>(row) < gResults.size())
+            ids.push_back(gResults[static_cast<std::size_t>(row)] + 1);
     addToLearningList(gWindow, ids);
 }
 
@@ -189,7 +179,6 @@ void destroyParts() {
 void releaseSearchTable() {
     gTable = SearchTable{};
     gResults = {};
-    gShownRows = 0;
 }
 
 void paintWindow(Window window) {
@@ -263,7 +252,6 @@ void openAddWord() {
 
     gTable = buildSearchTable();
     showEveryCharacter();
-    gResultCount = kAllInIdOrder;
     gChosenMode = ByMeaning;
 
     registerWindowClass(WindowClass{kWindowClass, windowProc, Cursor::Arrow, ClassRedrawOnResize, false, 0});

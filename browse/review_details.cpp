@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/learning_list.h"
 #include "data/radical_table.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
@@ -23,9 +22,7 @@ std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t
     switch (msg) {
         case Msg::Paint: {
             ReviewDetails* details = widgetOf<ReviewDetails>(window);
-            PaintInfo paint = beginPaint(window);
-            if (details && details->surface) blit(paint.surface, 0, 0, kWidth, kHeight, details->surface, 0, 0);
-            endPaint(window);
+            paintFromSurface(window, details ? details->surface : nullptr);
             return 0;
         }
         case Msg::StylusDown:
@@ -35,20 +32,6 @@ std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t
         default:
             return defaultWindowProc(window, msg, a, b);
     }
-}
-
-// A stored text: `length` units, never beyond its field.
-std::u16string_view stored(const char16_t* field, int length, int fieldUnits) {
-    if (length < 0) length = 0;
-    if (length > fieldUnits) length = fieldUnits;
-    return std::u16string_view(field, static_cast<std::size_t>(length));
-}
-
-// A 0-terminated text inside its field.
-std::u16string_view terminated(const char16_t* field, int fieldUnits) {
-    int n = 0;
-    while (n < fieldUnits && field[n] != 0) ++n;
-    return std::u16string_view(field, static_cast<std::size_t>(n));
 }
 
 std::u16string number(int value) {
@@ -93,8 +76,8 @@ void drawDetails(ReviewDetails& details) {
     setBackgroundMode(s, BackgroundMode::Transparent);
 
     withFont(s, createControlFont("Arial", 12, 700), kValueColour, [&] {
-        drawWrapped(s, stored(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70});
-        drawWrapped(s, stored(r.pinyin, r.pinyinLength, kPinyinUnits - 1), Rect{8, 105, 99, 140});
+        drawWrapped(s, storedText(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70});
+        drawWrapped(s, storedText(r.pinyin, r.pinyinLength, kPinyinUnits - 1), Rect{8, 105, 99, 140});
     });
     withFont(s, createControlFont("Arial", 11, 700), kValueColour, [&] {
         textOut(s, 91, 176, number(r.strokeCount));
@@ -103,12 +86,12 @@ void drawDetails(ReviewDetails& details) {
     const RadicalRecord& radical = radicals::radicalRecord(r.radicalNumber);
     withFont(s, radicalFont(), kValueColour, [&] {
         const std::u16string_view form = radical.variantLength != 0
-                                             ? stored(radical.variant, radical.variantLength, 10)
-                                             : stored(radical.form, radical.formLength, 3);
+                                             ? storedText(radical.variant, radical.variantLength, 10)
+                                             : storedText(radical.form, radical.formLength, 3);
         textOut(s, 52, 208, form);
     });
     withFont(s, createControlFont("Arial", 11, 400), kValueColour, [&] {
-        const std::u16string_view meaning = terminated(radical.meaning, 50);
+        const std::u16string meaning = fieldText(radical.meaning, 50);
         Rect box{10, 234, 10 + 101, 234};
         drawFormattedText(s, meaning, box, TextWordBreak | TextCalcRect);
         drawWrapped(s, meaning, box);
@@ -140,9 +123,8 @@ void destroyReviewDetails(ReviewDetails& details) {
     details.surface = nullptr;
 }
 
-void showDetails(ReviewDetails& details, int position) {
-    const CharacterRecord* record = chars::readCharacter(llist::at(position - 1));
-    details.record = record ? *record : CharacterRecord{};
+void showDetails(ReviewDetails& details, const CharacterRecord& record) {
+    details.record = record;
     drawDetails(details);
     invalidateWindow(details.window);
 }

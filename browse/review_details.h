@@ -17,6 +17,6 @@ struct ReviewDetails {
 void createReviewDetails(ReviewDetails& details, Window parent, int x, int y);
 void destroyReviewDetails(ReviewDetails& details);
 
-// Copies the record of the character at the 1-based Learning List position,
+// Copies the shown character's record (the one the review view holds),
 // draws the panel and asks for its repaint.
-void showDetails(ReviewDetails& details, int position);
+void showDetails(ReviewDetails& details, const CharacterRecord& record);

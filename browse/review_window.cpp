@@ -36,7 +36,7 @@ State gReview;
 
 void showPosition() {
     showCharacter(gReview.position + 1);  // stops a running animation first
-    showDetails(gReview.details, gReview.position + 1);
+    showDetails(gReview.details, reviewView().character);
 }
 
 void onStrokeNumbers(int, int set) { setShowNumbers(set); }
@@ -133,7 +133,7 @@ void openReview() {
     gReview.position = 0;
     gReview.count = llist::count();
     buildWindow();
-    showDetails(gReview.details, gReview.position + 1);
+    showDetails(gReview.details, reviewView().character);
     setEnabled(*gReview.previous, 0);
     if (gReview.count == 1) setEnabled(*gReview.next, 0);
     showWindow(gReview.window, true);

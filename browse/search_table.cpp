@@ -5,16 +5,6 @@
 #include "data/character_database.h"
 #include "data/character_list.h"
 
-namespace {
-
-std::u16string textUpToTerminator(const char16_t* units, int capacity) {
-    int length = 0;
-    while (length < capacity && units[length] != 0) ++length;
-    return std::u16string(units, static_cast<std::size_t>(length));
-}
-
-}  // namespace
-
 SearchTable makeSearchTable(std::vector<SearchEntry> entries) {
     SearchTable table;
     table.entries = std::move(entries);
@@ -34,9 +24,9 @@ SearchTable buildSearchTable() {
         const CharacterRecord* record = chars::readCharacter(id);
         SearchEntry& entry = entries[static_cast<std::size_t>(id - 1)];
         entry.hanzi = static_cast<char16_t>(record->character);
-        entry.meaning = textUpToTerminator(record->meaning, kMeaningUnits);
+        entry.meaning = meaningOf(*record);
         entry.meaningLength = record->meaningLength;
-        entry.pinyin = textUpToTerminator(record->pinyin, kPinyinUnits);
+        entry.pinyin = pinyinOf(*record);
         entry.pinyinLength = record->pinyinLength;
         entry.radicalNumber = record->radicalNumber;
         entry.entryNumber = id - 1;

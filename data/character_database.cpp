@@ -98,6 +98,12 @@ std::size_t strokeWord(int stroke) {
 
 }  // namespace
 
+std::u16string fieldText(const char16_t* field, int capacity) {
+    int n = 0;
+    while (n < capacity - 1 && field[n] != 0) ++n;
+    return std::u16string(field, std::size_t(n));
+}
+
 namespace chars {
 
 CharacterRecord* readCharacter(std::int32_t id) {

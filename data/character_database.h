@@ -5,6 +5,7 @@
 // caller; a caller that needs a record while reading another copies it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int kMeaningUnits = 89;   // 88 units of text and the terminator
 constexpr int kPinyinUnits = 40;    // 39 units of text and the terminator
@@ -26,6 +27,12 @@ static_assert(offsetof(CharacterRecord, pinyinLength) == 182);
 static_assert(offsetof(CharacterRecord, pinyin) == 184);
 static_assert(offsetof(CharacterRecord, strokeCount) == 264);
 static_assert(offsetof(CharacterRecord, radicalNumber) == 268);
+
+// A text field up to its terminator (at most capacity - 1 units, so a field
+// without terminator ends at its last unit).
+std::u16string fieldText(const char16_t* field, int capacity);
+inline std::u16string meaningOf(const CharacterRecord& record) { return fieldText(record.meaning, kMeaningUnits); }
+inline std::u16string pinyinOf(const CharacterRecord& record) { return fieldText(record.pinyin, kPinyinUnits); }
 
 struct StrokePosition {
     std::int32_t x;

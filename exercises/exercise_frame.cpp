@@ -220,12 +220,6 @@ Window exerciseOwner() { return host::mainWindow(); }
 
 bool isLastQuestion(const ExerciseFrame& frame) { return frame.questionIndex + 1 >= frame.questionCount; }
 
-void paintFromSurface(Window window, const Surface* surface) {
-    PaintInfo paint = beginPaint(window);
-    if (surface) blit(paint.surface, 0, 0, surfaceWidth(surface), surfaceHeight(surface), surface, 0, 0);
-    endPaint(window);
-}
-
 Owned<SkinButton> makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
                                      ButtonAction action) {
     return createOwned<SkinButton>(parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);

@@ -172,8 +172,6 @@ void renderFeedback(ExerciseFrame& frame);
 // named by its handle; Next and Close stop it).
 void startAutoprogress(ExerciseFrame& frame);
 bool isLastQuestion(const ExerciseFrame& frame);
-// Copies a window's off-screen surface to it in its paint handler.
-void paintFromSurface(Window window, const Surface* surface);
 
 // The main window's rectangle and handle (the owner of every exercise).
 Window exerciseOwner();

@@ -35,6 +35,7 @@ struct GridExercise {
     int pressed = 0;  // between stylus down and stylus up on the grid
     Window details = Window::None;
     Surface* detailsSurface = nullptr;
+    text::Font* gridFont = nullptr;  // MingLiU 16, kept while the window is open
 };
 
 GridExercise gExercise;
@@ -60,12 +61,7 @@ void drawSunkenFrame(Surface* s, int x0, int y0) {
 void renderGrid(GridExercise& ex) {
     Surface* s = ex.frame.answerSurface;
     fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
-    text::FontDescription description;
-    description.face = "MingLiU";
-    description.height = 16;
-    description.charset = text::Gb2312Charset;
-    text::Font* font = text::createFont(description);
-    selectFont(s, font);
+    selectFont(s, ex.gridFont);
     setBackgroundMode(s, BackgroundMode::Transparent);
     bool settled = questionSettled(ex.frame.feedbackState);
     for (int column = 0; column < kGridColumns; ++column) {
@@ -92,7 +88,6 @@ void renderGrid(GridExercise& ex) {
         }
     }
     selectFont(s, nullptr);
-    text::deleteFont(font);
     invalidateWindow(ex.frame.answerArea);
 }
 
@@ -161,21 +156,22 @@ void stylusDown(GridExercise& ex, Point p) {
     renderGrid(ex);
 }
 
+// Once the question is settled the grid's colours depend only on the asked
+// cell, and it was drawn that way when it settled.
 void stylusMove(GridExercise& ex, Point p) {
-    if (ex.frame.feedbackState == FeedbackCorrectLast) {
+    if (questionSettled(ex.frame.feedbackState)) {
         ex.hoverColumn = ex.hoverRow = -1;
         ex.pressed = 0;
-        renderGrid(ex);
         return;
     }
     if (hover(ex, p)) renderGrid(ex);
 }
 
-// The pick is the cell last hovered, not the cell under the lift.
+// The pick is the cell last hovered, not the cell under the lift. Judging
+// redraws the grid.
 void stylusUp(GridExercise& ex) {
     if (questionSettled(ex.frame.feedbackState)) return;
     ex.pressed = 0;
-    renderGrid(ex);
     bool right = ex.hoverColumn == ex.grid.correctColumn && ex.hoverRow == ex.grid.correctRow;
     judge(ex.frame, right ? 1 : 0);
 }
@@ -202,6 +198,11 @@ void createDetails(ExerciseFrame& frame) {
     GridExercise& ex = gExercise;
     registerWindowClass(WindowClass{"KanjiGrid_Details", detailsProc, Cursor::Arrow, ClassRedrawOnResize});
     ex.details = makeSurfaceWindow("KanjiGrid_Details", frame.window, kDetailsRect, frame, ex.detailsSurface);
+    text::FontDescription description;
+    description.face = "MingLiU";
+    description.height = 16;
+    description.charset = text::Gb2312Charset;
+    ex.gridFont = text::createFont(description);
 }
 
 void destroyDetails(ExerciseFrame&) {
@@ -210,6 +211,8 @@ void destroyDetails(ExerciseFrame&) {
     ex.details = Window::None;
     deleteSurface(ex.detailsSurface);
     ex.detailsSurface = nullptr;
+    text::deleteFont(ex.gridFont);
+    ex.gridFont = nullptr;
 }
 
 void prepareQuestion(ExerciseFrame& frame) {

@@ -39,9 +39,7 @@ void createToneBoxes(TonesExercise& ex) {
     for (const ToneSyllable& s : ex.syllables) {
         Owned<DropDownBox> box = createOwned<DropDownBox>(ex.frame.answerArea, s.x + s.width + 5, s.y + 5, kBoxWidth,
                                                           kBoxHeight, doNothing, 0, 0);
-        setEnabled(*box, 1);
         for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
-        setEnabled(*box, 1);
         // Adding items leaves the face as it was drawn empty at creation.
         invalidateWindow(box->window);
         ex.toneBoxes.push_back(std::move(box));

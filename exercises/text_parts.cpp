@@ -1,11 +1,5 @@
 #include "exercises/text_parts.h"
 
-std::u16string fieldText(const char16_t* field, int capacity) {
-    int n = 0;
-    while (n < capacity - 1 && field[n] != 0) ++n;
-    return std::u16string(field, std::size_t(n));
-}
-
 std::vector<std::u16string> splitAtCommas(std::u16string_view text, int maxParts, int maxUnits) {
     std::vector<std::u16string> parts(1);
     for (std::size_t i = 0; i < text.size(); ++i) {

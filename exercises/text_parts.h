@@ -8,12 +8,6 @@
 
 #include "data/character_database.h"
 
-// A record's text field up to its terminator (at most capacity - 1 units,
-// so a field without terminator ends at its last unit).
-std::u16string fieldText(const char16_t* field, int capacity);
-inline std::u16string meaningOf(const CharacterRecord& record) { return fieldText(record.meaning, kMeaningUnits); }
-inline std::u16string pinyinOf(const CharacterRecord& record) { return fieldText(record.pinyin, kPinyinUnits); }
-
 // Walks the text: a comma ends the current piece and the unit after it (the
 // blank) is skipped; every other unit is appended to the current piece. A
 // text without a comma is one piece (an empty text one empty piece). At most

@@ -111,20 +111,13 @@ void paintStatistics(Surface* surface) {
     text::deleteFont(bold);
 }
 
-// A text field of the shown record, shortened to the pane's width. The
-// length is bounded by the field so that a damaged record cannot read past it.
-void drawField(Surface* surface, int y, const char16_t* field, int length, int capacity) {
-    std::u16string text(field, std::size_t(std::clamp(length, 0, capacity - 1)));
-    fitText(surface, kFitWidth, text);
-    textOut(surface, 14, y, text);
-}
-
 void paintDetail(Surface* surface) {
     text::Font* bold = makeArial(700);
     const text::Font* previous = startText(surface, bold, kGrey);
     if (gShownRecord.meaningLength != 0) {
-        drawField(surface, 19, gShownRecord.meaning, gShownRecord.meaningLength, kMeaningUnits);
-        drawField(surface, 47, gShownRecord.pinyin, gShownRecord.pinyinLength, kPinyinUnits);
+        const CharacterRecord& r = gShownRecord;
+        drawStoredField(surface, 14, 19, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
+        drawStoredField(surface, 14, 47, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
     }
     setTextColor(surface, kBlue);
     drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});

@@ -178,3 +178,21 @@ int fitText(const Surface* surface, int maximumWidth, std::u16string& text) {
         return 1;
     }
 }
+
+std::u16string_view storedText(const char16_t* field, int length, int maxUnits) {
+    if (length < 0) length = 0;
+    if (length > maxUnits) length = maxUnits;
+    return std::u16string_view(field, static_cast<std::size_t>(length));
+}
+
+void drawStoredField(Surface* surface, int x, int y, int fitWidth, const char16_t* field, int length, int maxUnits) {
+    std::u16string text(storedText(field, length, maxUnits));
+    fitText(surface, fitWidth, text);
+    textOut(surface, x, y, text);
+}
+
+void paintFromSurface(Window window, const Surface* surface) {
+    PaintInfo paint = beginPaint(window);
+    if (surface) blit(paint.surface, 0, 0, surfaceWidth(surface), surfaceHeight(surface), surface, 0, 0);
+    endPaint(window);
+}

@@ -65,6 +65,17 @@ void pumpMessages();
 // At least four characters are kept, even when the result is still too wide.
 int fitText(const Surface* surface, int maximumWidth, std::u16string& text);
 
+// A stored text of a record's field: `length` units, but none below zero and
+// never more than maxUnits, so that a damaged length cannot read past the field.
+std::u16string_view storedText(const char16_t* field, int length, int maxUnits);
+
+// Draws a stored text at (x, y), shortened by fitText to fitWidth.
+void drawStoredField(Surface* surface, int x, int y, int fitWidth, const char16_t* field, int length, int maxUnits);
+
+// Copies a window's off-screen surface to it in its paint handler; a null
+// surface leaves the window as the paint finds it.
+void paintFromSurface(Window window, const Surface* surface);
+
 // A font for a control: antialiased, Western character set (every caller
 // deletes it with text::deleteFont when done).
 text::Font* createControlFont(const char* face, int characterHeight, int weight);

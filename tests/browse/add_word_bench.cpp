@@ -23,8 +23,7 @@ void drain() {
 
 void BM_OpenAddWordWith1000Rows(benchmark::State& state) {
     TempProgramDirectory dir;
-    for (const char* name : {"chars.dat", "ag.dll", "picmain.dll"})
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir.file(name));
+    copyAppFiles(dir, {"chars.dat", "ag.dll", "picmain.dll"});
     ProgramOptions options;
     options.backend = headlessBackend();
     options.programDirectory = dir.path;

@@ -71,7 +71,7 @@ std::string hanziOf(std::int32_t id) {
 class AddWordWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
+        copyAppFiles(dir_, {"chars.dat"});
     }
     void TearDown() override { quit(); }
     void quit() {
@@ -84,10 +84,11 @@ protected:
 
     // Completed characters: slots 0 to 4 and 19 set, and counted in "clist.dat".
     void writeCompleted(const std::vector<std::int32_t>& ids) {
-        std::vector<std::int32_t> scores(1001 * 20, 0);
-        for (std::int32_t id : ids)
-            for (int slot : {0, 1, 2, 3, 4, 19}) scores[std::size_t(id * 20 + slot)] = 1;
-        dir_.writeWords("scores.dat", scores);
+        std::vector<std::int32_t> completed(20, 0);
+        for (int slot : {0, 1, 2, 3, 4, 19}) completed[std::size_t(slot)] = 1;
+        std::vector<std::pair<int, std::vector<std::int32_t>>> records;
+        for (std::int32_t id : ids) records.push_back({id, completed});
+        dir_.writeScores(records);
         std::vector<std::int32_t> list{1000, std::int32_t(ids.size())};
         for (int k = 0; k <= 1000; ++k) list.push_back(k);
         dir_.writeWords("clist.dat", list);
@@ -335,9 +336,7 @@ TEST_F(AddWordWindow, APickedRowShowsItsCharacterAndATapBelowTheRowsClearsIt) {
         if (entries.size() == 2 && radical == 0) radical = number;
     ASSERT_NE(radical, 0);
     const std::int32_t id = byRadical[radical][0] + 1;
-    std::vector<std::int32_t> scores(1001 * 20, 0);
-    scores[std::size_t(id * 20 + 0)] = scores[std::size_t(id * 20 + 2)] = 1;
-    dir_.writeWords("scores.dat", scores);
+    dir_.writeScores({{id, {1, 0, 1}}});
 
     startAndOpen();
     search(std::to_string(radical), "\"Radical Num.\"");

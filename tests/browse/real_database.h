@@ -17,7 +17,7 @@ struct RealDatabase {
     SearchTable table;
 
     RealDatabase() {
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", directory.file("chars.dat"));
+        copyAppFiles(directory, {"chars.dat"});
         chars::closeDatabase();
         clist::loadCharacterList();
         table = buildSearchTable();

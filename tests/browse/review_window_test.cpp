@@ -61,11 +61,10 @@ protected:
     // The build's program files with this Learning List; settings slot 27
     // (the first state of "Stroke Nums") when given.
     void start(const std::vector<const char*>& learningList, int strokeNumbers = settings::kNeverSet) {
-        for (const char* name : {"chars.dat", "rref.dat"})
-            std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir_.file(name));
-        std::vector<std::int32_t> words{std::int32_t(learningList.size())};
-        for (const char* hanzi : learningList) words.push_back(idOf(hanzi));
-        writeWords(dir_.file("llist.dat"), words);
+        copyAppFiles(dir_, {"chars.dat", "rref.dat"});
+        std::vector<std::int32_t> ids;
+        for (const char* hanzi : learningList) ids.push_back(idOf(hanzi));
+        dir_.writeLearningList(ids);
         if (strokeNumbers != settings::kNeverSet) {
             std::vector<std::int32_t> slots(settings::kSlotCount, settings::kNeverSet);
             slots[settings::kReviewStrokeNumbers] = strokeNumbers;

@@ -17,7 +17,7 @@ namespace {
 struct BenchDirectory {
     TempProgramDirectory dir;
     BenchDirectory() {
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir.file("chars.dat"));
+        copyAppFiles(dir, {"chars.dat"});
         setProgramDirectory(dir.path);
         fixture::loadProgramFiles();  // the default CharacterList and Learning List (ids 1 to 10)
     }

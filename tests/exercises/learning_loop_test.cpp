@@ -27,11 +27,7 @@ class LearningLoop : public ExerciseProgram {
 protected:
     // The program's files as they are delivered, without any learner file.
     void SetUp() override {
-        namespace fs = std::filesystem;
-        fs::path app(PENV_APP_DIR);
-        for (const char* name : {"chars.dat", "rref.dat"})
-            fs::copy_file(app / name, fs::path(dir_.path) / name, fs::copy_options::overwrite_existing);
-        fs::copy(app / "res", fs::path(dir_.path) / "res", fs::copy_options::recursive);
+        copyAppFiles(dir_, {"chars.dat", "rref.dat", "res"});
         // The test reads the same database the program shows.
         setProgramDirectory(dir_.path);
         chars::closeDatabase();

@@ -26,7 +26,7 @@ SkinButton* buttonWindowObject(const char16_t* caption) {
 
 void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<std::uint8_t>& charsDat) {
     if (charsDat.empty())
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
+        copyAppFiles(dir_, {"chars.dat"});
     else
         writeBytes(dir_.file("chars.dat"), charsDat);
     std::vector<std::int32_t> list{std::int32_t(ids.size())};

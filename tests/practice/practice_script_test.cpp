@@ -28,7 +28,7 @@ std::string at(Point p) {
 class PracticeScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/chars.dat", dir_.file("chars.dat"));
+        copyAppFiles(dir_, {"chars.dat"});
         chars::closeDatabase();
         strokes_ = practiceStrokes(1);  // the default Learning List starts with id 1
         chars::closeDatabase();

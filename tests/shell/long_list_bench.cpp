@@ -16,8 +16,7 @@ namespace {
 struct LongListDirectory {
     TempProgramDirectory dir;
     explicit LongListDirectory(int entries) {
-        for (const char* name : {"chars.dat", "ag.dll", "picmain.dll"})
-            std::filesystem::copy_file(std::string(PENV_APP_DIR) + "/" + name, dir.file(name));
+        copyAppFiles(dir, {"chars.dat", "ag.dll", "picmain.dll"});
         std::vector<std::int32_t> words{entries};
         for (int i = 0; i < entries; ++i) words.push_back(1 + i % 1000);
         writeWords(dir.file("llist.dat"), words);

@@ -23,6 +23,13 @@ TempProgramDirectory::~TempProgramDirectory() {
     std::filesystem::remove_all(path, ignored);
 }
 
+void copyAppFiles(const TempProgramDirectory& dir, std::initializer_list<const char*> names) {
+    namespace fs = std::filesystem;
+    for (const char* name : names)
+        fs::copy(fs::path(PENV_APP_DIR) / name, dir.file(name),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 std::vector<std::uint8_t> readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});

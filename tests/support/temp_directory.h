@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program directory for one test, removed afterwards.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct TempProgramDirectory {
     std::string path;  // ends with "/"
     std::string file(const std::string& name) const { return path + name; }
 };
+
+// Copies files (or whole folders) of the build's program directory into `dir`.
+void copyAppFiles(const TempProgramDirectory& dir, std::initializer_list<const char*> names);
 
 std::vector<std::uint8_t> readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
