@@ -4,7 +4,6 @@
 
 #include "data/learner_file.h"
 #include "data/little_endian.h"
-#include "platform/program_files.h"
 
 namespace {
 
@@ -68,14 +67,12 @@ void parseList(const std::vector<std::uint8_t>& bytes) {
 namespace clist {
 
 void loadCharacterList() {
-    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("clist.dat"), bytes)) {
+    if (!readLearnerFile(gFile, bytes)) {
+        // The default file holds the identity table: no need to read it back.
         writeDefaultCharacterList();
-        if (!readWholeFile(programFile("clist.dat"), bytes)) {
-            useIdentityTable();
-            return;
-        }
+        useIdentityTable();
+        return;
     }
     parseList(bytes);
 }

@@ -2,6 +2,11 @@
 
 #include "platform/program_files.h"
 
+bool readLearnerFile(LearnerFile& file, std::vector<std::uint8_t>& bytes) {
+    file.readAsDamaged = false;
+    return readWholeFile(programFile(file.name), bytes);
+}
+
 bool writeLearnerFile(LearnerFile& file, const void* bytes, std::size_t size) {
     const std::string path = programFile(file.name);
     if (file.readAsDamaged) {

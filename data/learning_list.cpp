@@ -81,11 +81,10 @@ void removeWithoutSaving(int position) { removeAt(gList, position); }
 
 void loadLearningList() {
     releaseAll(gList);
-    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("llist.dat"), bytes)) {
+    if (!readLearnerFile(gFile, bytes)) {
         writeDefaultLearningList();
-        if (!readWholeFile(programFile("llist.dat"), bytes)) {
+        if (!readWholeFile(programFile(gFile.name), bytes)) {
             appendDefaultIds();
             return;
         }

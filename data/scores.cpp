@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "data/learner_file.h"
-#include "platform/program_files.h"
 
 namespace {
 ScoreRecord gTable[scores::kRecordCount];
@@ -18,9 +17,8 @@ bool validId(std::int32_t id) { return id >= 0 && id < scores::kRecordCount; }
 namespace scores {
 
 void loadScores() {
-    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("scores.dat"), bytes)) {
+    if (!readLearnerFile(gFile, bytes)) {
         clearAllScores();
         return;
     }

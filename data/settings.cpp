@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/learner_file.h"
-#include "platform/program_files.h"
 
 namespace {
 
@@ -19,9 +18,8 @@ void setDefaults();
 // the ones it lacks take their defaults (not 0, which would turn autoprogress
 // off), and its first rewrite keeps a copy of it.
 bool readSettingsFile() {
-    gFile.readAsDamaged = false;
     std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(programFile("penv.opt"), bytes)) return false;
+    if (!readLearnerFile(gFile, bytes)) return false;
     setDefaults();
     const std::size_t whole = bytes.size() / 4 * 4;
     if (whole > 0) std::memcpy(gSlots, bytes.data(), std::min(whole, sizeof gSlots));
@@ -50,10 +48,10 @@ void loadSettings() {
     if (readSettingsFile()) return;
     // The file is written once with all defaults rather than once per slot:
     // the stored bytes are the same.
+    // Memory already holds what was written (and keeps the defaults on
+    // storage that cannot keep the file).
     setDefaults();
     saveSettings();
-    // On storage that cannot keep the file the defaults stay in memory.
-    readSettingsFile();
 }
 
 int getSetting(int slot) {

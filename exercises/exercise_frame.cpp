@@ -65,9 +65,7 @@ std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::i
     }
     if (msg != Msg::Paint) return defaultWindowProc(window, msg, a, b);
     PaintInfo paint = beginPaint(window);
-    // Stripes start on even rows, so a partial repaint lines up with the rest.
-    int top = paint.area.top - (paint.area.top & 1);
-    drawStripes(paint.surface, paint.area.left, top, rectWidth(paint.area), paint.area.bottom - top, 1);
+    drawStripesOver(paint.surface, paint.area, 1);
     if (frame && frame->spec && frame->spec->layout.heading)
         drawLabel(paint.surface, 13, 6, frame->spec->layout.heading, 11, LabelTahomaBold, 1);
     endPaint(window);

@@ -17,17 +17,13 @@ struct MarkerLook {
     int numberTop;    // the number's cell starts this far above `at`
     int fontHeight;
     int fontWeight;
-    bool antialiased;
 };
 
 MarkerLook lookOf(MarkerVariant variant) {
     switch (variant) {
-        // The review numbers are only 7 pixels high: drawn without
-        // antialiasing our rasteriser turns a bold "3" into a "J" and "10"
-        // into "LL", so they are smoothed like the other markers' numbers.
-        case MarkerVariant::Review: return MarkerLook{4, 5, 4, 7, 700, true};
-        case MarkerVariant::Practice: return MarkerLook{5, 6, 4, 8, 700, true};
-        case MarkerVariant::StrokeOrder: return MarkerLook{7, 7, 7, 10, 400, true};
+        case MarkerVariant::Review: return MarkerLook{4, 5, 4, 7, 700};
+        case MarkerVariant::Practice: return MarkerLook{5, 6, 4, 8, 700};
+        case MarkerVariant::StrokeOrder: return MarkerLook{7, 7, 7, 10, 400};
     }
     return MarkerLook{};
 }
@@ -49,10 +45,13 @@ void drawStrokeLines(Surface* s, const StrokeBuffer& buffer, int stroke, Color c
         drawDot(s, Point{p[0].x, p[0].y}, dotRadius);
     }
     for (int j = 1; j < n; ++j) {
-        if (thinDots) selectPen(s, solidPen(w, c));
-        lineTo(s, p[j].x, p[j].y);
-        if (thinDots) selectPen(s, solidPen(1, c));
-        drawDot(s, Point{p[j].x, p[j].y}, dotRadius);
+        const Point to{p[j].x, p[j].y};
+        if (thinDots) {
+            drawInkSegment(s, to, c, w, dotRadius);
+        } else {
+            lineTo(s, to.x, to.y);
+            drawDot(s, to, dotRadius);
+        }
     }
 }
 
@@ -106,6 +105,13 @@ void drawPracticeSkeleton(HanziView& view, Color c, int w, int numbers, int arro
 }  // namespace
 
 void drawDot(Surface* surface, Point p, int r) { drawEllipse(surface, p.x - r, p.y - r, p.x + r, p.y + r); }
+
+void drawInkSegment(Surface* surface, Point to, Color ink, int width, int dotRadius) {
+    selectPen(surface, solidPen(width, ink));
+    lineTo(surface, to.x, to.y);
+    selectPen(surface, solidPen(1, ink));
+    drawDot(surface, to, dotRadius);
+}
 
 void drawGlyph(HanziView& view) {
     Surface* s = view.surface;
@@ -164,12 +170,10 @@ void drawMarker(Surface* surface, MarkerVariant variant, Point at, int number, C
     selectBrush(surface, stockBrush(StockBrush::White));
     drawEllipse(surface, at.x - look.discBefore, at.y - look.discBefore, at.x + look.discAfter, at.y + look.discAfter);
 
-    text::FontDescription description;
-    description.face = "Arial";
-    description.height = look.fontHeight;
-    description.weight = look.fontWeight;
-    description.antialiased = look.antialiased;
-    text::Font* font = text::createFont(description);
+    // Smoothed on every variant: the review numbers are only 7 pixels high,
+    // and drawn without antialiasing our rasteriser turns a bold "3" into a
+    // "J" and "10" into "LL".
+    text::Font* font = createControlFont("Arial", look.fontHeight, look.fontWeight);
     selectFont(surface, font);
     setTextColor(surface, kMarkerNumberColour);
     setBackgroundMode(surface, BackgroundMode::Transparent);

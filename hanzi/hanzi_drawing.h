@@ -43,3 +43,8 @@ void drawArrow(Surface* surface, Point start, Point target, ArrowVariant variant
 
 // A filled dot: the ellipse in the box (P - r, P + r) with the current pen and brush.
 void drawDot(Surface* surface, Point p, int r);
+
+// One piece of ink: a line in `ink` `width` pixels wide from the current
+// position to `to`, then a dot of radius `dotRadius` drawn with a 1-pixel pen
+// and the current brush, so the joints come out round.
+void drawInkSegment(Surface* surface, Point to, Color ink, int width, int dotRadius);

@@ -76,10 +76,7 @@ void openHanziView(HanziView& view, ViewKind kind, const char* className, Window
 
 void closeHanziView(HanziView& view) {
     stopAnimation(view);
-    Window w = view.window;
-    view.window = Window::None;
-    detachWidget<HanziView>(w);
-    destroyWindow(w);
+    destroyWidgetWindow<HanziView>(view.window);
     deleteSurface(view.surface);
     view.surface = nullptr;
     view.buffer = StrokeBuffer{};

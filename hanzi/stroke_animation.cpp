@@ -65,10 +65,7 @@ bool animateStroke(HanziView& view, const AnimationLook& look, int stroke) {
     beginStroke(s, look, view.kind, p0);
     for (int j = 1; j < n; ++j) {
         if (!view.animation.running) return false;
-        selectPen(s, solidPen(kPenWidth, look.ink));
-        lineTo(s, points[j].x, points[j].y);
-        selectPen(s, solidPen(1, look.ink));
-        drawDot(s, Point{points[j].x, points[j].y}, kDotRadius);
+        drawInkSegment(s, Point{points[j].x, points[j].y}, look.ink, kPenWidth, kDotRadius);
         repaintView(view);
         sleepMs(points[j].turn == 1 ? kCornerPause : kPointPause);
     }

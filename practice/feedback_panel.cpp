@@ -26,8 +26,9 @@ constexpr const char16_t* kHelp =
     u"\u2022 'Stroke' displays stroke orders and directions.\n\u2022 'Animate' starts stroke animation.\n\u2022 "
     u"'Practice': trace out strokes in correct order and direction with stylus.";
 
-text::Font* makeFont(const char* face, int height, int weight, bool underline = false,
-                     int charset = text::WesternCharset) {
+// The two fonts that are not plain control fonts: an underlined title and the
+// hanzi itself.
+text::Font* makeFont(const char* face, int height, int weight, bool underline, int charset) {
     text::FontDescription d;
     d.face = face;
     d.height = height;
@@ -63,7 +64,7 @@ int fadeChannel(int colour, int background, int weight) {
 }
 
 bool drawPracticePage(Surface* surface, const FeedbackPage& page) {
-    textIn(surface, makeFont("Arial", 11, 700), kTitleColour, 8, 3, u"Practice Feedback");
+    textIn(surface, createControlFont("Arial", 11, 700), kTitleColour, 8, 3, u"Practice Feedback");
     Pen previous = selectPen(surface, solidPen(1, kRuleColour));
     moveTo(surface, 10, 19);
     lineTo(surface, 209, 19);
@@ -72,25 +73,27 @@ bool drawPracticePage(Surface* surface, const FeedbackPage& page) {
     const FeedbackLines& lines = *page.lines;
     if (lines.count == 0) {
         if (page.showInstructions)
-            wrappedIn(surface, makeFont("Arial", 10, 400), kInstructionColour, Rect{8, 22, 199, 84}, kInstructions);
+            wrappedIn(surface, createControlFont("Arial", 10, 400), kInstructionColour, Rect{8, 22, 199, 84},
+                      kInstructions);
         return true;
     }
     int newest = feedbackLineIndex(lines, 0);
-    textIn(surface, makeFont("Arial", 10, 700), feedbackColour(lines.kind[newest], 256), 10, 21, lines.text[newest]);
+    textIn(surface, createControlFont("Arial", 10, 700), feedbackColour(lines.kind[newest], 256), 10, 21,
+           lines.text[newest]);
     for (int age = 1; age < lines.count; ++age) {
         int i = feedbackLineIndex(lines, age);
-        textIn(surface, makeFont("Arial", 10, 400), feedbackColour(lines.kind[i], kFadeWeights[age - 1]), 10,
+        textIn(surface, createControlFont("Arial", 10, 400), feedbackColour(lines.kind[i], kFadeWeights[age - 1]), 10,
                kOlderLineY[age - 1], lines.text[i]);
     }
     return false;
 }
 
 void drawHanziPage(Surface* surface, const FeedbackPage& page) {
-    textIn(surface, makeFont("Arial", 11, 700, true), kTitleColour, 8, 6, u"Current Hanzi:");
+    textIn(surface, makeFont("Arial", 11, 700, true, text::WesternCharset), kTitleColour, 8, 6, u"Current Hanzi:");
     char16_t hanzi[2] = {page.hanzi, 0};
     textIn(surface, makeFont("simsun", 18, 700, false, text::Big5Charset), kHanziColour, 90, 3,
            std::u16string_view(hanzi, page.hanzi ? 1 : 0));
-    wrappedIn(surface, makeFont("Arial", 9, 400), kHelpColour, Rect{12, 25, 195, 84}, kHelp);
+    wrappedIn(surface, createControlFont("Arial", 9, 400), kHelpColour, Rect{12, 25, 195, 84}, kHelp);
 }
 
 }  // namespace

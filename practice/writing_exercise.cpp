@@ -84,7 +84,7 @@ void onAnimate() {
         leavePractice();
     else
         release(ButtonStrokes);
-    if (!gExercise.view.animation.running.load()) startAnimation(gExercise.view, &writingButton(ButtonAnimate));
+    startAnimation(gExercise.view, &writingButton(ButtonAnimate));
 }
 
 void onPractice() {
@@ -124,22 +124,12 @@ void onNext() {
     if (gExercise.position == gExercise.count - 1) enable(ButtonNext, 0);
 }
 
-void destroyButtons() {
-    for (SkinButton*& button : gExercise.buttons) {
-        if (!button) continue;
-        destroy(*button);
-        delete button;
-        button = nullptr;
-    }
-}
-
 // Frees every part. The window is destroyed by the caller, or is being
 // destroyed already (the main window went away with the exercise open).
 void freeParts() {
     stopAnimation(gExercise.view);
     if (isWindow(gExercise.view.window)) closeHanziView(gExercise.view);
-    gExercise.view.surface = nullptr;
-    destroyButtons();
+    for (Owned<SkinButton>& button : gExercise.buttons) button.reset();
     if (isWindow(gExercise.feedbackPanel)) destroyWindow(gExercise.feedbackPanel);
     gExercise.feedbackPanel = Window::None;
     deleteSurface(gExercise.feedbackSurface);
@@ -162,10 +152,7 @@ std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
     switch (msg) {
         case Msg::Paint: {
             PaintInfo paint = beginPaint(window);
-            // Stripes start on even rows, so that a partial repaint lines up
-            // with the rest of the background.
-            int top = paint.area.top - (paint.area.top & 1);
-            drawStripes(paint.surface, paint.area.left, top, rectWidth(paint.area), paint.area.bottom - top, 1);
+            drawStripesOver(paint.surface, paint.area, 1);
             endPaint(window);
             return 0;
         }
@@ -230,9 +217,8 @@ void openWritingExercise() {
                                            gExercise.window);
     for (int i = 0; i < kWritingButtons; ++i) {
         const ButtonLine& line = kButtons[i];
-        gExercise.buttons[i] = new SkinButton;
-        create(*gExercise.buttons[i], gExercise.window, line.at.x, line.at.y, line.caption, 11, nullptr, line.click,
-               line.description, 0, 0);
+        gExercise.buttons[i] = createOwned<SkinButton>(gExercise.window, line.at.x, line.at.y, line.caption, 11,
+                                                       nullptr, line.click, line.description, 0, 0);
     }
     hold(ButtonStrokes);
     enable(ButtonPrevious, 0);
@@ -264,7 +250,6 @@ void loadCharacter() {
     w.hanzi = record ? static_cast<char16_t>(record->character) : 0;
 
     drawStrokesPicture();
-    w.practice.practiceMode = 0;
     drawFeedback(1, 1);
 }
 

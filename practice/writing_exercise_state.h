@@ -6,8 +6,8 @@
 #include "platform/window.h"
 #include "practice/feedback_panel.h"
 #include "practice/stroke_tracing.h"
-
-struct SkinButton;
+#include "widgets/skin_button.h"
+#include "widgets/widget_handle.h"
 
 enum WritingButton : int {
     ButtonStrokes,
@@ -25,7 +25,7 @@ struct WritingExercise {
     HanziView view;                   // the practice view, 130 x 130
     Window feedbackPanel = Window::None;
     Surface* feedbackSurface = nullptr;
-    SkinButton* buttons[kWritingButtons]{};
+    Owned<SkinButton> buttons[kWritingButtons];
     int position = 0;                 // 0-based position in the Learning List
     int count = 0;                    // Learning List entries when the window opened
     char16_t hanzi = 0;

@@ -41,22 +41,9 @@ int gSequenceStep = -1;  // -1 idle, else the exercise the sequence opened last
 enum MainButton { AddWord, RemoveWord, ZeroScore, ReviewList, DoExercises, StrokeOrder, kButtonCount };
 std::array<Owned<SkinButton>, kButtonCount> gButtons;
 
-void openAddWord() {
-    if (browseEntries().openAddWord) browseEntries().openAddWord();
-}
-void openReview() {
-    if (browseEntries().openReview) browseEntries().openReview();
-}
-void openWritingExercise() {
-    if (browseEntries().openWritingExercise) browseEntries().openWritingExercise();
-}
-
-// Whether this build has the window a menu command opens (every exercise is
-// there; a browsing window may still be missing).
-bool commandWindowExists(int command) {
-    if (command == CommandStrokePractice) return browseEntries().openWritingExercise != nullptr;
-    return true;
-}
+void openAddWord() { browseEntries().openAddWord(); }
+void openReview() { browseEntries().openReview(); }
+void openWritingExercise() { browseEntries().openWritingExercise(); }
 
 Menu* popup(int buttonCommand) { return menuBarPopup(mainMenuBar(), buttonCommand); }
 
@@ -149,10 +136,6 @@ void createMainButtons(Window mainWindow) {
                                               -1, 0);
         if (b == RemoveWord || b == ZeroScore) setButtonEnabled(MainButton(b), false);
     }
-    // Windows this build does not have yet.
-    if (!browseEntries().openAddWord) setButtonEnabled(AddWord, false);
-    if (!browseEntries().openReview) setButtonEnabled(ReviewList, false);
-    if (!browseEntries().openWritingExercise) setButtonEnabled(StrokeOrder, false);
 }
 
 void destroyMainButtons() { gButtons = {}; }
@@ -160,11 +143,6 @@ void destroyMainButtons() { gButtons = {}; }
 void enableRowButtons(bool enable) {
     setButtonEnabled(RemoveWord, enable);
     setButtonEnabled(ZeroScore, enable);
-}
-
-void grayMissingWindowItems() {
-    for (int command = CommandMeaning; command <= CommandStrokePractice; ++command)
-        if (!commandWindowExists(command)) enableMenuItem(popup(kExercisesMenu), command, false);
 }
 
 void resetCommandState() {
@@ -218,7 +196,7 @@ void setOpenExercise(int exerciseType) {
     Menu* options = popup(kOptionsMenu);
     bool none = exerciseType == ExerciseNone;
     for (int command = CommandDoAll; command <= CommandStrokePractice; ++command)
-        enableMenuItem(exercises, command, none && commandWindowExists(command));
+        enableMenuItem(exercises, command, none);
     enableMenuItem(options, CommandAutoprogress, !none);
     if (!none) {
         bool on = settings::getSetting(settings::autoprogressSlot(exerciseType)) != 0;

@@ -17,8 +17,6 @@ void createMainButtons(Window mainWindow);
 void destroyMainButtons();
 // "Remove Word" and "Zero Score" follow whether a row is shown.
 void enableRowButtons(bool enable);
-// Grays the menu items of windows this build does not have.
-void grayMissingWindowItems();
 // A command of the Exercises, Options and About menus; false when the
 // command is not one of them.
 bool runMainCommand(Window mainWindow, int command);

@@ -5,6 +5,7 @@
 #include "data/learning_list.h"
 #include "data/radical_table.h"
 #include "data/scores.h"
+#include "platform/bitmap_library.h"
 #include "platform/menu.h"
 #include "platform/program_files.h"
 #include "platform/system.h"
@@ -75,7 +76,6 @@ std::intptr_t onCreate(Window window) {
     if (!passStartUpChecks(window) || !characterDatabaseUsable(window)) return -1;
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMenuBarResource);
-    grayMissingWindowItems();
     // 8. The radical table.
     radicals::loadRadicalTable();
     // 9. The six buttons.
@@ -148,5 +148,3 @@ void registerMainWindowClass() {
 
 Window mainWindow() { return gMainWindow; }
 Window mainMenuBar() { return gMenuBar; }
-const BitmapLibrary* skinLibrary() { return gSkinLibrary; }
-const BitmapLibrary* pictureLibrary() { return gPictureLibrary; }

@@ -1,7 +1,6 @@
 #pragma once
 // The windows the main window opens: the five exercises, and the browsing
-// windows. A browsing entry without a function is a window this build does
-// not have yet: its button and menu item stay disabled.
+// windows.
 #include "exercises/exercise_type.h"
 
 struct ExerciseEntry {

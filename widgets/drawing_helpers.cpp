@@ -80,6 +80,11 @@ void drawStripes(Surface* surface, int x, int y, int width, int height, int dark
     selectPen(surface, previous);
 }
 
+void drawStripesOver(Surface* surface, const Rect& area, int darker) {
+    int top = area.top - (area.top & 1);
+    drawStripes(surface, area.left, top, rectWidth(area), area.bottom - top, darker);
+}
+
 void drawDoubleFrame(Window window, Surface* surface, int light) {
     Rect client = clientRect(window);
     int w = rectWidth(client);

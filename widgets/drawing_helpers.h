@@ -21,6 +21,11 @@
 // nonzero, else look::kStripePale.
 void drawStripes(Surface* surface, int x, int y, int width, int height, int darker);
 
+// The ruled background over `area` (a repainted part of a window), started on
+// the even row at or above its top so that it lines up with the stripes
+// around it.
+void drawStripesOver(Surface* surface, const Rect& area, int darker);
+
 // Frames the window's whole client area with two 1-pixel rings: the outer one
 // look::kFrameLight when `light` is nonzero, else look::kFrameDark; the inner one white.
 void drawDoubleFrame(Window window, Surface* surface, int light);

@@ -111,10 +111,7 @@ void openList(DropDownBox& box) {
 void closeList(DropDownBox& box) {
     if (box.popup == Window::None) return;
     if (captureWindow() == box.popup) releaseCapture();
-    Window popup = box.popup;
-    box.popup = Window::None;
-    detachWidget<DropDownBox>(popup);
-    destroyWindow(popup);
+    destroyWidgetWindow<DropDownBox>(box.popup);
     deleteSurface(box.popupSurface);
     box.popupSurface = nullptr;
     text::deleteFont(box.popupFont);
@@ -277,10 +274,7 @@ int selection(const DropDownBox& box) { return box.selected; }
 
 void destroy(DropDownBox& box) {
     closeList(box);
-    Window window = box.window;
-    box.window = Window::None;
-    detachWidget<DropDownBox>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<DropDownBox>(box.window);
     selectFont(box.face, nullptr);
     deleteSurface(box.face);
     box.face = nullptr;

@@ -73,10 +73,7 @@ void setCurrent(ExerciseCounter& counter, int current) {
 
 void destroy(ExerciseCounter& counter) {
     counter.frame.reset();
-    Window window = counter.window;
-    counter.window = Window::None;
-    detachWidget<ExerciseCounter>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<ExerciseCounter>(counter.window);
     deleteSurface(counter.face);
     counter.face = nullptr;
 }

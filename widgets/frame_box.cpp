@@ -98,10 +98,7 @@ void create(FrameBox& frame, Window parent, int x, int y, int width, int height,
 }
 
 void destroy(FrameBox& frame) {
-    Window window = frame.window;
-    frame.window = Window::None;
-    detachWidget<FrameBox>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<FrameBox>(frame.window);
     frame.title.clear();
     frame.hasTitle = false;
     frame.shape = Region{};

@@ -67,10 +67,7 @@ void create(HanziDisplay& display, Window parent, int x, int y, int width, int h
 }
 
 void destroy(HanziDisplay& display) {
-    Window w = display.window;
-    display.window = Window::None;
-    detachWidget<HanziDisplay>(w);
-    destroyWindow(w);
+    destroyWidgetWindow<HanziDisplay>(display.window);
     display.text.clear();
     display.hasText = false;
 }

@@ -100,10 +100,7 @@ void destroyControl(Control& control) {
     OptionControl& c = control.control;
     c.caption.clear();
     c.hasCaption = false;
-    Window window = c.window;
-    c.window = Window::None;
-    detachWidget<Control>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<Control>(c.window);
     deleteSurface(c.background);
     c.background = nullptr;
 }

@@ -70,10 +70,7 @@ void setStyle(RoundPanel& panel, int style) {
 void destroy(RoundPanel& panel) {
     panel.title.clear();
     panel.hasTitle = false;
-    Window window = panel.window;
-    panel.window = Window::None;
-    detachWidget<RoundPanel>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<RoundPanel>(panel.window);
     deleteSurface(panel.surface);
     panel.surface = nullptr;
 }

@@ -217,10 +217,7 @@ void create(SkinButton& button, Window parent, int x, int y, std::u16string_view
 void destroy(SkinButton& button) {
     if (button.flashPhase) killTimer(button.window, kFlashTimer);
     if (button.held) killTimer(button.window, kHoldTimer);
-    Window window = button.window;
-    button.window = Window::None;
-    detachWidget<SkinButton>(window);
-    destroyWindow(window);
+    destroyWidgetWindow<SkinButton>(button.window);
     if (button.face) selectFont(button.face, nullptr);
     text::deleteFont(button.font);
     button.font = nullptr;

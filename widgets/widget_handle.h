@@ -45,6 +45,16 @@ void detachWidget(Window window) {
     if (windowObject(window, widget_handle_detail::typeTag<T>())) setWindowObject(window, nullptr, nullptr);
 }
 
+// Destroys a control's window: the member that names it is cleared and the
+// window no longer reaches the object before it receives its last messages.
+template <typename T>
+void destroyWidgetWindow(Window& window) {
+    Window w = window;
+    window = Window::None;
+    detachWidget<T>(w);
+    destroyWindow(w);
+}
+
 template <typename T>
 T* widgetOf(Window window) {
     return static_cast<T*>(windowObject(window, widget_handle_detail::typeTag<T>()));

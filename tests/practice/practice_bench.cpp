@@ -22,21 +22,18 @@
 #include "shell/program.h"
 #include "tests/support/bench_program.h"
 #include "tests/support/learner_pen.h"
-#include "widgets/skin_button.h"
-#include "widgets/widget_handle.h"
+#include "tests/support/skin_button_lookup.h"
 
 namespace {
 
 void tapButton(const char16_t* caption) {
-    for (Window child : childWindows(writingExercise().window)) {
-        auto* button = widgetOf<SkinButton>(child);
-        if (windowClassName(child) != "ButtonClassWndClass" || !button || button->caption != caption) continue;
-        Rect r = windowRect(child);
-        inputStylus(Msg::StylusDown, Point{r.left + 5, r.top + 5});
-        drainMessages();
-        inputStylus(Msg::StylusUp, Point{r.left + 5, r.top + 5});
-        drainMessages();
-    }
+    SkinButton* button = skinButtonWithCaption(writingExercise().window, caption);
+    if (!button) return;
+    Rect r = windowRect(button->window);
+    inputStylus(Msg::StylusDown, Point{r.left + 5, r.top + 5});
+    drainMessages();
+    inputStylus(Msg::StylusUp, Point{r.left + 5, r.top + 5});
+    drainMessages();
 }
 
 // The program with stroke practice open in practice mode.

@@ -7,19 +7,12 @@
 #include "data/learning_list.h"
 #include "hanzi/hanzi_view.h"
 #include "platform/unicode.h"
-#include "widgets/skin_button.h"
-#include "widgets/widget_handle.h"
+#include "tests/support/skin_button_lookup.h"
 
 namespace {
 
 SkinButton* buttonWindowObject(const char16_t* caption) {
-    WritingExerciseView w = writingExercise();
-    for (Window child : childWindows(w.window)) {
-        if (windowClassName(child) != "ButtonClassWndClass") continue;
-        auto* button = widgetOf<SkinButton>(child);
-        if (button && button->caption == caption) return button;
-    }
-    return nullptr;
+    return skinButtonWithCaption(writingExercise().window, caption);
 }
 
 }  // namespace
