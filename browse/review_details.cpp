@@ -115,10 +115,7 @@ void createReviewDetails(ReviewDetails& details, Window parent, int x, int y) {
 }
 
 void destroyReviewDetails(ReviewDetails& details) {
-    Window w = details.window;
-    details.window = Window::None;
-    detachWidget<ReviewDetails>(w);
-    destroyWindow(w);
+    destroyWidgetWindow<ReviewDetails>(details.window);
     deleteSurface(details.surface);
     details.surface = nullptr;
 }
