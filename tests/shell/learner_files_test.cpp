@@ -269,10 +269,10 @@ Bytes withAStrokePointFarOutside() {
     if (b.size() < 8) return b;
     std::uint32_t record;
     std::memcpy(&record, b.data() + 4 * 1, 4);  // id 1's entry of the offset table
-    // Its stroke block: the length, stroke and point counts, then x of point 0.
+    // Its stroke block: the length, stroke and point counts, then x and y of point 0.
     const std::size_t x = std::size_t(record) + 276 + 12;
-    const std::int32_t far = 100000;
-    if (x + 4 <= b.size()) std::memcpy(b.data() + x, &far, 4);
+    const std::int32_t far[2] = {100000, 100000};
+    if (x + 8 <= b.size()) std::memcpy(b.data() + x, far, 8);
     return b;
 }
 
