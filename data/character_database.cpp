@@ -1,9 +1,5 @@
 #include "data/character_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -21,44 +17,25 @@ std::vector<std::int32_t> gBlock;
 const std::int32_t kEmptyBlock[2] = {8, 0};
 
 bool gOpenTried = false;
-int gFile = -1;
-std::int64_t gFileSize = 0;
+ReadOnlyFile gFile;
 // Whether the open file passed databaseIsUsable: -1 not checked yet.
 int gUsable = -1;
 
 void openIfNeeded() {
     if (gOpenTried) return;
     gOpenTried = true;  // a failed open is not retried
-    gFile = ::open(programFile("chars.dat").c_str(), O_RDONLY | O_CLOEXEC);
-    if (gFile < 0) return;
-    struct stat st {};
-    if (::fstat(gFile, &st) != 0) {
-        ::close(gFile);
-        gFile = -1;
-        return;
-    }
-    gFileSize = st.st_size;
+    openForReading(programFile("chars.dat"), gFile);
 }
 
-bool readAt(std::int64_t position, void* out, std::int64_t size) {
-    if (gFile < 0 || position < 0 || size < 0 || position + size > gFileSize) return false;
-    auto* p = static_cast<std::uint8_t*>(out);
-    while (size > 0) {
-        ssize_t n = ::pread(gFile, p, static_cast<std::size_t>(size), position);
-        if (n <= 0) return false;
-        p += n;
-        position += n;
-        size -= n;
-    }
-    return true;
-}
+// Reads from chars.dat; false outside the file or when it is not open.
+bool readAt(std::int64_t position, void* out, std::int64_t size) { return ::readAt(gFile, position, out, size); }
 
 // The file offset of id's record, or -1 when the table or the offset points
 // outside the file.
 std::int64_t recordOffset(std::int32_t id) {
     std::uint32_t offset = 0;
     if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4)) return -1;
-    if (static_cast<std::int64_t>(offset) + kRecordSize > gFileSize) return -1;
+    if (static_cast<std::int64_t>(offset) + kRecordSize > gFile.size) return -1;
     return offset;
 }
 
@@ -99,7 +76,7 @@ bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block) {
     block.clear();
     std::int32_t length = 0;
     if (!readAt(offset + kRecordSize, &length, 4) || length < 8 || length % 4 != 0 ||
-        offset + kRecordSize + length > gFileSize)
+        offset + kRecordSize + length > gFile.size)
         return false;
     block.resize(static_cast<std::size_t>(length) / 4);
     if (readAt(offset + kRecordSize, block.data(), length) && blockIsConsistent(block)) return true;
@@ -111,7 +88,7 @@ bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block) {
 // and an undamaged stroke block; the table runs up to the first record and
 // holds at least ids 0 and 1.
 bool wholeFileIsUsable() {
-    std::int64_t tableEnd = gFileSize;
+    std::int64_t tableEnd = gFile.size;
     std::int64_t entries = 0;
     std::vector<std::int32_t> block;
     for (; 4 * entries + 4 <= tableEnd; ++entries) {
@@ -188,9 +165,7 @@ bool databaseIsUsable() {
 }
 
 void closeDatabase() {
-    if (gFile >= 0) ::close(gFile);
-    gFile = -1;
-    gFileSize = 0;
+    closeFile(gFile);
     gOpenTried = false;
     gUsable = -1;
     gBlock.clear();

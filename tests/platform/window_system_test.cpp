@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/threads.h"
 #include "platform_fixture.h"
+#include "shell/program_resources.h"
 
 namespace {
 
@@ -261,6 +262,7 @@ TEST_F(WindowSystem, AcceleratorsAndCharacterTranslation) {
     Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
     pump();
     clearLog();
+    installProgramResources();  // the program's shortcut keys, table 3
     const AcceleratorTable* table = loadAccelerators(3);
     ASSERT_NE(table, nullptr);
     inputKey(Msg::KeyDown, 'A', ModControl);
