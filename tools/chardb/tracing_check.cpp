@@ -19,9 +19,14 @@ bool clean(const Judgement& judgement) {
     return true;
 }
 
+int toPixel(double v, PenRounding rounding) {
+    return rounding == PenRounding::Nearest ? int(std::lround(v)) : int(std::floor(v));
+}
+
 }  // namespace
 
-std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways) {
+std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways,
+                            PenRounding rounding) {
     std::vector<Point> pen{line.front()};
     std::vector<double> at{0.0};
     for (std::size_t i = 1; i < line.size(); ++i)
@@ -37,7 +42,7 @@ std::vector<Point> penAlong(const std::vector<Point>& line, double step, const s
             x += -dy / length * sideways[k];
             y += dx / length * sideways[k];
         }
-        Point q{int(std::lround(x)), int(std::lround(y))};
+        Point q{toPixel(x, rounding), toPixel(y, rounding)};
         if (q.x != pen.back().x || q.y != pen.back().y) pen.push_back(q);
     }
     if (pen.back().x != line.back().x || pen.back().y != line.back().y) pen.push_back(line.back());
