@@ -197,8 +197,7 @@ Judgement judgeMove(PracticeState& state, const StrokeBuffer& strokes, Point q) 
         };
         int best = std::min(squared(k), squared(k - 1));
         int nearest = k;
-        int reach = backward ? kLookAhead : 1;
-        for (int i = k + 1; i < n && i <= k + reach; ++i) {
+        for (int i = k + 1; i < n && i <= k + kLookAhead; ++i) {
             // Beyond a farther point only where the pen is on the line again.
             int di = squared(i);
             if (di < best && (i == k + 1 || di <= kNearLine * kNearLine)) best = di, nearest = i;

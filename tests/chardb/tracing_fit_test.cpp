@@ -100,8 +100,10 @@ TEST_F(TracingFit, WrongTracesAreCaught) {
             std::vector<Point> line = strokeLine(b, s);
             if (!inSquare(line.front(), kStartSquareSide, line.back())) count(0, b, s, backwardContact(line), i + 1);
             if (s + 1 < b.strokeCount) count(1, b, s, exactContact(strokeLine(b, s + 1), 2.0), i + 1);
-            count(2, b, s, besideContact(line, 8.0), i + 1);
-            count(2, b, s, besideContact(line, -8.0), i + 1);
+            for (double side : {8.0, -8.0}) {
+                PenContact beside = besideContact(line, side);
+                if (!beside.moves.empty()) count(2, b, s, beside, i + 1);
+            }
             if (hasCorner(b, s)) count(3, b, s, chordContact(line), i + 1);
         }
     }

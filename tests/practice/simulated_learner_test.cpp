@@ -180,8 +180,10 @@ TEST_F(SimulatedLearner, WrongTracesAreCaughtWithAFatalLine) {
             if (!inSquare(line.front(), kStartSquareSide, line.back()))
                 backwards.count(caught(s, backwardContact(line)), id, s);
             if (s + 1 < strokeCount()) nextFirst.count(caught(s, exactContact(stroke(s + 1), 2.0)), id, s);
-            beside.count(caught(s, besideContact(line, 8.0)), id, s);
-            beside.count(caught(s, besideContact(line, -8.0)), id, s);
+            for (double side : {8.0, -8.0}) {
+                PenContact pen = besideContact(line, side);
+                if (!pen.moves.empty()) beside.count(caught(s, pen), id, s);
+            }
             if (hasCorner(b, s)) chord.count(caught(s, chordContact(line)), id, s);
         }
     });

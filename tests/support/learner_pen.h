@@ -56,7 +56,9 @@ PenContact handContact(const std::vector<Point>& line, const HandStyle& hand, st
 // Wrong traces. Backwards: down on the last point, along the stroke to the
 // first. Beside: down on the first point, then `offset` pixels to one side
 // of the stroke (negative: the other side) all along it, up beside the end.
-// Chord: down on the first point, straight to the last.
+// A stroke too short or too curled to run 8 pixels beside it gets no moves
+// (every position would come nearer to some part of it). Chord: down on the
+// first point, straight to the last.
 PenContact backwardContact(const std::vector<Point>& line);
 PenContact besideContact(const std::vector<Point>& line, double offset);
 PenContact chordContact(const std::vector<Point>& line);

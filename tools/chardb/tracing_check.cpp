@@ -69,14 +69,16 @@ bool tracesCleanly(const std::vector<StrokePoint>& stroke) {
     fillStrokeBuffer(buffer, block.data(), block.size(), toPracticePixels);
     std::vector<Point> line = practicePixels(stroke);
     for (double step : kPenSteps) {
-        PracticeState state;
-        enterPractice(state);
-        restartAttempt(state);
-        if (!clean(judgeDown(state, buffer, line.front()))) return false;
-        for (Point q : penAlong(line, step))
-            if (!clean(judgeMove(state, buffer, q))) return false;
-        Judgement up = judgeUp(state, buffer, line.back());
-        if (!clean(up) || !up.characterFinished || state.directionErrors != 0) return false;
+        for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
+            PracticeState state;
+            enterPractice(state);
+            restartAttempt(state);
+            if (!clean(judgeDown(state, buffer, line.front()))) return false;
+            for (Point q : penAlong(line, step, {}, rounding))
+                if (!clean(judgeMove(state, buffer, q))) return false;
+            Judgement up = judgeUp(state, buffer, line.back());
+            if (!clean(up) || !up.characterFinished || state.directionErrors != 0) return false;
+        }
     }
     return true;
 }

@@ -25,8 +25,8 @@ std::vector<Point> penAlong(const std::vector<Point>& line, double step, const s
                             PenRounding rounding = PenRounding::Nearest);
 
 // A pen moving 1 pixel and one moving 2 pixels per stylus event along the
-// stroke, down on its first point and up on its last, both finish it with
-// no warning and no backward move.
+// stroke, its positions rounded either way, down on its first point and up
+// on its last, all finish it with no warning and no backward move.
 bool tracesCleanly(const std::vector<StrokePoint>& stroke);
 
 }  // namespace chardb
