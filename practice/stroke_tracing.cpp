@@ -179,15 +179,15 @@ Judgement judgeMove(PracticeState& state, const StrokeBuffer& strokes, Point q) 
     bool backward = e < state.previousProgress;
 
     // A pen ahead of the target, or one that seems to go backwards, is first
-    // looked for further along: from the point after the target on as long
-    // as the points keep getting nearer, and the target catches up to the
-    // point after the nearest one; a pen at or past the end is measured
-    // against the last point. A move that seems to go backwards looks a few
-    // points ahead, past points that are farther: a pen that rounds a corner
-    // or a hook leaves the old direction behind without turning back, while
-    // one that really turns back gets farther from every later point. (A
-    // forward move does not look past a farther point: a pen cutting
-    // straight across a bend would jump the corner.)
+    // looked for further along the stroke: the nearest of the next few
+    // points, and on from there as long as the points keep getting nearer;
+    // the target catches up to the point after the nearest one, and a pen at
+    // or past the end is measured against the last point. A pen that rounds
+    // a corner or a hook is found on the new leg and is not counted as going
+    // backwards; one that really turns back gets farther from every later
+    // point. A point beyond a farther one counts only where the pen is on
+    // the line again, so a pen cutting straight across a bend does not jump
+    // the corner.
     if (d > kNearLine || backward) {
         // Nearer means nearer in whole squared pixels: the truncated
         // distances tie too often to tell which way the pen is going.
