@@ -73,8 +73,16 @@ protected:
         a.warnedStrokes += warned;
     }
 
-    // A fresh attempt from the first stroke.
-    void startAgain() { press(buttonEnabled(u"Restart") ? u"Restart" : u" Practice"); }
+    // A fresh attempt from the first stroke: Restart after a verdict, else
+    // out of practice mode and in again (a held button cannot be pressed).
+    void startAgain() {
+        if (buttonEnabled(u"Restart")) {
+            press(u"Restart");
+            return;
+        }
+        press(u"Strokes");
+        press(u" Practice");
+    }
 
     // Every character in turn, from the first, each fresh in practice mode.
     template <typename Each>
