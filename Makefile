@@ -4,13 +4,14 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 FUZZ_SECONDS ?= 20
+PREFIX    ?= /usr/local
 
 # The compiler cache (when installed) works with paths relative to the
 # checkout, so that builds of another clone of the tree reuse its objects.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-.PHONY: all deps build run test asan tsan fuzz bench clean
+.PHONY: all deps build run test install uninstall package asan tsan fuzz bench clean
 
 all: build
 
@@ -28,6 +29,27 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The program installed like a desktop program under PREFIX (bin/, share/).
+# The files it installed are listed in $(BUILD)/installed-files.txt (a copy
+# of CMake's manifest, which the install tests overwrite); `make uninstall`
+# removes them and the program's emptied directories. The learner's files
+# are never touched.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -r -d '\n' rm -f < $(BUILD)/installed-files.txt
+	sed -n 's|\(/share/penvesta-chinese\)/.*|\1|p' $(BUILD)/installed-files.txt | sort -u | \
+	  xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
+	rm $(BUILD)/installed-files.txt
+
+# The Debian package $(BUILD)/penvesta-chinese_VERSION_ARCH.deb, checked.
+package: build
+	cd $(BUILD) && cpack -G DEB
+	scripts/check-package.sh $(BUILD)
 
 # AddressSanitizer + UndefinedBehaviorSanitizer build and its tests.
 asan: deps

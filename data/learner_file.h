@@ -9,7 +9,7 @@
 #include <vector>
 
 struct LearnerFile {
-    const char* name;            // relative to the program directory
+    const char* name;            // relative to the learner directory
     bool readAsDamaged = false;
 };
 

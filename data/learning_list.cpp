@@ -6,6 +6,7 @@
 #include "data/learner_file.h"
 #include "data/little_endian.h"
 #include "data/list_containers.h"
+#include "platform/learner_directory.h"
 #include "platform/program_files.h"
 
 namespace {
@@ -84,7 +85,7 @@ void loadLearningList() {
     std::vector<std::uint8_t> bytes;
     if (!readLearnerFile(gFile, bytes)) {
         writeDefaultLearningList();
-        if (!readWholeFile(programFile(gFile.name), bytes)) {
+        if (!readWholeFile(learnerFile(gFile.name), bytes)) {
             appendDefaultIds();
             return;
         }

@@ -18,11 +18,13 @@ void openProgramDocument(const std::string& relativeName);
 // backend ignores these.
 void reportProgramEvent(std::string_view kind, std::string_view text);
 
-// Single instance per program directory, across processes. Returns true when
-// no other instance runs for that directory (this one now holds it);
-// otherwise asks the running instance to bring its foreground window to the
-// front and returns false.
-bool claimSingleInstance(const std::string& programDirectory);
+// Single instance per learner directory (so per learner), across processes.
+// Returns true when no other instance runs for that directory (this one now
+// holds it, or there is no place for the lock); otherwise asks the running
+// instance to bring its foreground window to the front and returns false.
+// The lock and the socket for that request live in $XDG_RUNTIME_DIR, or in
+// the learner directory when there is none; releasing removes them.
+bool claimSingleInstance(const std::string& learnerDirectory);
 void releaseSingleInstance();
 
 // The handheld's soft input panel (its on-screen keyboard) kept its state

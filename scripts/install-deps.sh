@@ -13,6 +13,7 @@ packages=(
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,8 +1,14 @@
-// penvesta: the program on the desktop.
+// penvesta: the program on the desktop (installed as penvesta-chinese).
+//   penvesta-chinese [--data-dir DIR] [--help] [--version]
+#include "shell/command_line.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
+    CommandLine line;
+    int exitCode = 0;
+    if (!runsAfterCommandLine(argc, argv, line, exitCode)) return exitCode;
     ProgramOptions options;
     options.backend = sdlBackend();
+    options.learnerDirectory = line.dataDirectory;
     return runPenvesta(options);
 }

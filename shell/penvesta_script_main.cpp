@@ -1,15 +1,17 @@
 // penvesta-script: the program on the headless backend, driven by a script.
-//   penvesta-script [--dir PROGRAM_DIR] [--screen WxH] [--no-cjk-font] SCRIPT
+//   penvesta-script [--dir DIR | [--program-dir DIR] [--data-dir DIR]] [--screen WxH] [--no-cjk-font] SCRIPT
 #include "platform/backends/headless/script_host.h"
 #include "shell/program.h"
 
 namespace {
 
-int runProgram(const Backend* backend, Size screen, const std::string& programDirectory) {
+int runProgram(const Backend* backend, Size screen, const std::string& programDirectory,
+               const std::string& learnerDirectory) {
     ProgramOptions options;
     options.backend = backend;
     options.screen = screen;
     options.programDirectory = programDirectory;
+    options.learnerDirectory = learnerDirectory;
     return runPenvesta(options);
 }
 

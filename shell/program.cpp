@@ -6,6 +6,7 @@
 
 #include "data/character_database.h"
 #include "data/debug_output.h"
+#include "platform/learner_directory.h"
 #include "platform/program_files.h"
 #include "platform/menu.h"
 #include "platform/resources.h"
@@ -13,6 +14,7 @@
 #include "platform/sound.h"
 #include "shell/main_window.h"
 #include "shell/program_resources.h"
+#include "shell/program_directories.h"
 #include "data/settings.h"
 
 namespace {
@@ -31,21 +33,26 @@ Window startPenvesta(const ProgramOptions& options) {
     // 1. The program's resources, then the title.
     installProgramResources();
     std::u16string title = loadString(kTitleString);
-    std::string directory = options.programDirectory.empty() ? executableDirectory() : options.programDirectory;
-    if (!directory.empty() && directory.back() != '/') directory.push_back('/');
-    // 2. One instance per program directory: a second start brings the first
-    //    to the front and ends. (The directory is needed to know which one.)
-    if (!claimSingleInstance(directory)) return Window::None;
+    ProgramDirectories directories = chooseDirectories(options.programDirectory, options.learnerDirectory);
+    makeLearnerDirectoryOrSay(directories.learner);
+    // 2. One instance per learner: a second start brings the first to the
+    //    front and ends. (The learner directory is needed to know which one.)
+    if (!claimSingleInstance(directories.learner)) return Window::None;
     if (!startPlatform(options.backend, options.screen, title)) {
         releaseSingleInstance();
         return Window::None;
     }
     setDebugOutputHandler(debugLine);
-    // 3. The program directory; 4. the settings. Without a usable character
-    //    database the main window only says so and ends, and the learner's
-    //    files (the settings among them) are left exactly as they are.
-    setProgramDirectory(directory);
-    if (chars::databaseIsUsable()) settings::loadSettings();
+    // 3. The program directory and the learner's; 4. the settings. Without a
+    //    usable character database the main window only says so and ends,
+    //    and the learner's files (the settings among them) are left exactly
+    //    as they are.
+    setProgramDirectory(directories.program);
+    setLearnerDirectory(directories.learner);
+    if (chars::databaseIsUsable()) {
+        bringEarlierProgress(directories);
+        settings::loadSettings();
+    }
     // 5. The main window class; 6. the main window.
     registerMainWindowClass();
     Window main = createWindow(kMainWindowClass, title, StyleVisible, kUseDefault, kUseDefault, kUseDefault, kUseDefault);
@@ -84,6 +91,7 @@ void stopPenvesta() {
     // A program started again in this process (tests) opens the database of
     // its own program directory.
     chars::closeDatabase();
+    setLearnerDirectory("");
     shutdownAudio();
     stopPlatform();
     releaseSingleInstance();

@@ -7,8 +7,13 @@
 struct ProgramOptions {
     const Backend* backend = nullptr;
     Size screen{240, 320};
-    // The directory the data files are read from; empty = the executable's own.
+    // The directory the program's files are read from; empty = beside the
+    // executable, or <prefix>/share/penvesta-chinese/ when installed.
     std::string programDirectory;
+    // The directory of the learner's files; empty = the program directory
+    // when one is given above (tests: one directory holds everything), else
+    // the learner's data directory, $XDG_DATA_HOME/penvesta-chinese/.
+    std::string learnerDirectory;
 };
 
 // Runs the program; returns the exit code of the quit message, or 0 when the

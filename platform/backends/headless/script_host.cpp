@@ -7,7 +7,9 @@
 
 #include "platform/backend.h"
 #include "platform/backends/headless/script_driver.h"
+#include "platform/learner_directory.h"
 #include "platform/sound.h"
+#include "platform/system.h"
 #include "platform/text.h"
 
 namespace {
@@ -20,8 +22,19 @@ void removeTemporaryDirectory() {
     std::filesystem::remove_all(gTemporaryDirectory, ignored);
 }
 
+// The end of a script leaves the process at once, without the program's own
+// end: let go of its single-instance claim (the lock and socket files), and
+// remove the temporary program directory.
+void endOfRun() {
+    releaseSingleInstance();
+    removeTemporaryDirectory();
+}
+
 int usage(const char* name) {
-    std::fprintf(stderr, "usage: %s [--dir PROGRAM_DIR] [--screen WxH] [--shot-scale N] [--no-cjk-font] SCRIPT\n", name);
+    std::fprintf(stderr,
+                 "usage: %s [--dir DIR | [--program-dir DIR] [--data-dir DIR]] [--screen WxH] [--shot-scale N] "
+                 "[--no-cjk-font] SCRIPT\n",
+                 name);
     return 2;
 }
 
@@ -45,12 +58,19 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
                   ScriptHostProgram program) {
     Size screen{240, 320};
     std::string programDirectory;
+    std::string learnerDirectory;
+    bool learnerDirectoryOfTheDesktop = false;
     std::string script;
     bool hideChineseFont = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--dir" && i + 1 < argc) {
             programDirectory = argv[++i];
+        } else if (arg == "--program-dir" && i + 1 < argc) {
+            programDirectory = argv[++i];
+            learnerDirectoryOfTheDesktop = true;
+        } else if (arg == "--data-dir" && i + 1 < argc) {
+            learnerDirectory = argv[++i];
         } else if (arg == "--screen" && i + 1 < argc) {
             int w = 0, h = 0;
             if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 1 || h < 1) return usage(name);
@@ -68,6 +88,13 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
         }
     }
     if (script.empty()) return usage(name);
+    if (learnerDirectoryOfTheDesktop && learnerDirectory.empty()) {
+        learnerDirectory = defaultLearnerDirectory();
+        if (learnerDirectory.empty()) {
+            std::fprintf(stderr, "%s: no home directory for the learner's files\n", name);
+            return 1;
+        }
+    }
     std::string error;
     if (!openScript(script, error)) {
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
@@ -80,10 +107,10 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
             removeTemporaryDirectory();
             return 1;
         }
-        setScriptCleanup(removeTemporaryDirectory);
     }
+    setScriptCleanup(endOfRun);
     text::setChineseFontHidden(hideChineseFont);
     setAudioEnabled(false);
-    int code = program(headlessBackend(), screen, programDirectory);
+    int code = program(headlessBackend(), screen, programDirectory, learnerDirectory);
     scriptProgramEnded(code);
 }

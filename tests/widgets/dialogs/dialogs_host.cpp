@@ -157,7 +157,7 @@ std::intptr_t hostProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     }
 }
 
-int runHost(const Backend* backend, Size screen, const std::string& programDirectory) {
+int runHost(const Backend* backend, Size screen, const std::string& programDirectory, const std::string&) {
     installProgramResources();
     if (!startPlatform(backend, screen, u"Dialogs test")) return 1;
     setProgramDirectory(programDirectory);

@@ -1,0 +1,92 @@
+#include "platform/learner_directory.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/program_files.h"
+
+const char* const kLearnerFileNames[4] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt"};
+
+namespace {
+
+std::string gLearnerDirectory;  // empty: the program directory
+
+constexpr const char* kDirectoryName = "penvesta-chinese/";
+
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return home;
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry && entry->pw_dir && entry->pw_dir[0] == '/') return entry->pw_dir;
+    return std::string();
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+const std::string& learnerDirectory() { return gLearnerDirectory.empty() ? programDirectory() : gLearnerDirectory; }
+
+void setLearnerDirectory(const std::string& directory) { gLearnerDirectory = asDirectory(directory); }
+
+std::string learnerFile(const std::string& name) { return learnerDirectory() + name; }
+
+std::string defaultLearnerDirectory() {
+    // A relative XDG_DATA_HOME is invalid and is ignored, as the base
+    // directory rules ask.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return asDirectory(dataHome) + kDirectoryName;
+    std::string home = homeDirectory();
+    if (home.empty()) return std::string();
+    return asDirectory(home) + ".local/share/" + kDirectoryName;
+}
+
+bool makeLearnerDirectory(const std::string& directory, std::string& error) {
+    // Each missing component from the top down, so that parents such as
+    // ~/.local/share made here are private too.
+    for (std::size_t slash = directory.find('/', 1); ; slash = directory.find('/', slash + 1)) {
+        std::string part = directory.substr(0, slash);
+        if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = part + ": " + std::strerror(errno);
+            return false;
+        }
+        if (slash == std::string::npos || slash + 1 >= directory.size()) break;
+    }
+    if (!isDirectory(directory)) {
+        error = directory + ": not a directory";
+        return false;
+    }
+    return true;
+}
+
+std::string programDirectoryFor(const std::string& executableDirectory) {
+    std::string beside = asDirectory(executableDirectory);
+    if (fileExists(beside + "chars.dat")) return beside;
+    // <prefix>/bin/ -> <prefix>/share/penvesta-chinese/
+    std::string bin = beside.substr(0, beside.size() - 1);
+    auto slash = bin.rfind('/');
+    if (slash != std::string::npos) {
+        std::string shared = bin.substr(0, slash + 1) + "share/" + kDirectoryName;
+        if (isDirectory(shared)) return shared;
+    }
+    return beside;
+}
+
+std::string asDirectory(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+bool sameDirectory(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return asDirectory(a) == asDirectory(b);
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
