@@ -12,7 +12,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -38,11 +37,32 @@ std::vector<std::string> cellsOf(const std::string& row) {
     return cells;
 }
 
+// The names between pairs of backquotes.
 std::vector<std::string> quotedNames(const std::string& cell) {
-    static const std::regex name("`([^`]+)`");
     std::vector<std::string> names;
-    for (std::sregex_iterator it(cell.begin(), cell.end(), name), end; it != end; ++it) names.push_back((*it)[1]);
+    std::size_t open = cell.find('`');
+    while (open != std::string::npos) {
+        const std::size_t close = cell.find('`', open + 1);
+        if (close == std::string::npos) break;
+        if (close > open + 1) names.push_back(cell.substr(open + 1, close - open - 1));
+        open = cell.find('`', close + 1);
+    }
     return names;
+}
+
+// The target of a line `#include "target"` (blanks allowed around the #), or
+// nothing for any other line.
+bool quotedInclude(const std::string& line, std::string& target) {
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return false;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return false;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') return false;
+    const std::size_t close = line.find('"', at + 1);
+    if (close == std::string::npos) return false;
+    target = line.substr(at + 1, close - at - 1);
+    return true;
 }
 
 // The folders of the table, each with what it may include.
@@ -93,7 +113,6 @@ std::string allowedText(const Allowed& allowed) {
 
 // Prints every include of the folder that the table forbids; returns their number.
 int checkFolder(const fs::path& root, const std::string& folder, const Allowed& allowed) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     int faults = 0;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder))
@@ -103,9 +122,9 @@ int checkFolder(const fs::path& root, const std::string& folder, const Allowed& 
         std::ifstream in(file);
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include) || mayInclude(folder, allowed, match[1])) continue;
-            std::cout << fs::relative(file, root).string() << ":" << number << ": includes \"" << match[1].str()
+            std::string target;
+            if (!quotedInclude(line, target) || mayInclude(folder, allowed, target)) continue;
+            std::cout << fs::relative(file, root).string() << ":" << number << ": includes \"" << target
                       << "\", but " << folder << " may include only " << allowedText(allowed) << " (" << kDocument
                       << ")\n";
             ++faults;
