@@ -209,6 +209,24 @@ TEST_F(ReviewWindowTest, EveryMeaningIsReadWholeInItsRectangle) {
     }
 }
 
+// A meaning that not even 8 pixels hold whole: the lines that fit, the last
+// one ending with "..".
+TEST_F(ReviewWindowTest, AMeaningTooLongEvenAtEightPixelsEndsWithTwoDots) {
+    copyAppFiles(dir_, {"rref.dat"});
+    std::u16string meaning;
+    while (meaning.size() + 5 < kMeaningUnits) meaning += u"WWWW ";
+    meaning.pop_back();
+    dir_.writeCharacters({{}, FixtureCharacter{u'字', meaning, u"zi4", 1, {}}});
+    dir_.writeLearningList({1});
+    run_ = dir_.start();
+    exec("tapon \"Review List\"");
+    const ShownLines shown = linesWithin(first("ReviewMeaningDisplayWindow"), ScreenRect{8, 25, 91, 45});
+    EXPECT_FALSE(shown.cut);
+    ASSERT_GE(shown.lines.size(), 2u);
+    EXPECT_TRUE(shown.lines.back().ends_with("..")) << shown.lines.back();
+    EXPECT_TRUE(readWholeOrShortened(shown.lines, toUtf8(meaning)));
+}
+
 TEST_F(ReviewWindowTest, AnEmptyLearningListOpensNothing) {
     start({});
     exec("tapon \"Review List\"");

@@ -110,18 +110,25 @@ TEST_F(TonesWindow, AnswerPutsTheToneDigitsWhereTheBoxesStood) {
     EXPECT_TRUE(shows("All characters have been completed."));
 }
 
-TEST_F(TonesWindow, ManyReadingsWrapIntoLinesThirtyPixelsApart) {
+// Five readings do not fit the first layout (its third line is below the
+// area): they are laid out again, two lines 30 pixels apart, every box
+// inside the area and no syllable cut.
+TEST_F(TonesWindow, ManyReadingsStayInsideTheAnswerArea) {
     open({fixture::kLongPinyin});  // shuo1, shui4, yue4, tuo1, shuo4
     json area = windows("KUNPRONUNMC_Select").at(0);
-    std::vector<int> tops;
-    for (const json& t : area["texts"]) tops.push_back(t["y"].get<int>());
-    ASSERT_EQ(tops.size(), 5u);
-    for (int top : tops) EXPECT_EQ(top % 30, 0);
-    EXPECT_GT(*std::max_element(tops.begin(), tops.end()), 0) << "five syllables do not fit one line";
-    // Each box stands 5 pixels below its line's top.
+    ASSERT_EQ(area["texts"].size(), 5u);
+    for (const json& t : area["texts"]) EXPECT_FALSE(t.value("cut", false)) << t["text"];
+    const ScreenRect a = rectOf(area);
     auto all = toneBoxes();
     ASSERT_EQ(all.size(), 5u);
-    for (const json& b : all) EXPECT_EQ((b["rect"][1].get<int>() - area["rect"][1].get<int>()) % 30, 5);
+    std::vector<int> tops;
+    for (const json& b : all) {
+        const ScreenRect r = rectOf(b);
+        tops.push_back(r.y - a.y);
+        EXPECT_EQ((r.y - a.y) % 30, 5) << "5 pixels below its line's top";
+        EXPECT_TRUE(r.x >= a.x && r.x + r.width <= a.x + a.width && r.y + r.height <= a.y + a.height);
+    }
+    EXPECT_EQ(*std::max_element(tops.begin(), tops.end()), 35) << "two lines";
 }
 
 // Every character of the database with more than one reading, asked in the
