@@ -148,13 +148,12 @@ void onResultAction(int row, const char16_t*) {
     }
 }
 
+// The rows selected now, however they were chosen: the list's selection
+// value names only the row tapped last, while the arrow keys move the
+// selection (and the pane follows them).
 void onAddWord() {
     std::vector<std::int32_t> rows;
-    if (hasMultipleSelection(*gList)) {
-        selectedItems(*gList, rows);
-    } else if (selection(*gList) >= 0) {
-        rows.push_back(selection(*gList));
-    }
+    selectedItems(*gList, rows);
     std::vector<std::int32_t> ids;
     for (std::int32_t row : rows)
         if (row >= 0 && static_cast<std::size_t>(row) < gResults.size())
@@ -277,8 +276,9 @@ void closeAddWord() {
     destroyWindow(window);
     releaseSearchTable();
     // The main screen kept its drawing while it was covered; the statistics
-    // show the longer Learning List only once they are painted again.
-    host::refreshMainScreen();
+    // show the longer Learning List only once they are painted again. The
+    // detail pane stays as the Learning List's selection has it.
+    host::repaintStatistics();
 }
 
 bool isAddWordOpen() { return gWindow != Window::None; }

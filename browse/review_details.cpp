@@ -7,6 +7,7 @@
 #include "data/radical_table.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/text_to_fit.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -75,8 +76,11 @@ void drawDetails(ReviewDetails& details) {
     drawPanel(s, 0, 170, kWidth, 100, kPanelStyle);
     setBackgroundMode(s, BackgroundMode::Transparent);
 
+    // A meaning of four lines and more is drawn smaller so that it is read whole.
+    setTextColor(s, kValueColour);
+    drawWrappedToFit(s, storedText(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70}, "Arial", 12,
+                     700);
     withFont(s, createControlFont("Arial", 12, 700), kValueColour, [&] {
-        drawWrapped(s, storedText(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70});
         drawWrapped(s, storedText(r.pinyin, r.pinyinLength, kPinyinUnits - 1), Rect{8, 105, 99, 140});
     });
     withFont(s, createControlFont("Arial", 11, 700), kValueColour, [&] {

@@ -8,6 +8,7 @@
 #include "exercises/text_parts.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/text_to_fit.h"
 
 namespace KanjiGrid {
 
@@ -101,7 +102,8 @@ void drawDetailsText(Surface* s, int height, Color color, int x, int y, std::u16
 }
 
 // The prompt: the asked character's whole meaning or pinyin, on one line
-// when it fits, else word-wrapped in a smaller font.
+// when it fits, else word-wrapped in a smaller font, smaller still when two
+// lines at 11 pixels do not hold it.
 void renderDetails(GridExercise& ex) {
     Surface* s = ex.detailsSurface;
     drawPanel(s, rectWidth(kDetailsRect), rectHeight(kDetailsRect), 1);
@@ -116,13 +118,8 @@ void renderDetails(GridExercise& ex) {
     if (oneLine) {
         drawDetailsText(s, 16, kPromptColor, 8, 16, prompt);
     } else {
-        text::Font* small = createControlFont("Tahoma", 11, 400);
-        selectFont(s, small);
         setTextColor(s, kPromptColor);
-        Rect box{4, 13, 214, 36};
-        drawFormattedText(s, prompt, box, TextLeft | TextTop | TextWordBreak);
-        selectFont(s, nullptr);
-        text::deleteFont(small);
+        drawWrappedToFit(s, prompt, Rect{4, 13, 214, 36}, "Tahoma", 11, 400);
     }
     drawDetailsText(s, 11, kLabelColor, 7, 3, pinyin ? u"Pinyin Pronunciation:" : u"Meaning:");
     invalidateWindow(ex.details);

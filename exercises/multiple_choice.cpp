@@ -5,6 +5,7 @@
 #include "exercises/text_parts.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/round_panel.h"
+#include "widgets/text_to_fit.h"
 #include "widgets/window_host.h"
 
 namespace {
@@ -97,28 +98,11 @@ void drawNoteText(Surface* s, const char* face, int height, int weight, Color co
     text::deleteFont(font);
 }
 
-// The note exists to show the whole text: at 12 pixels when it fits the
-// note's text rectangle, otherwise at the largest smaller height that does
-// (the longest meanings of the database, 88 units, fit at 11).
+// The note exists to show the whole text (the longest meanings of the
+// database, 88 units, fit at 11 pixels).
 void drawNoteWholeText(Surface* s, const std::u16string& text, int top) {
-    constexpr int kNormalHeight = 12;
-    constexpr int kSmallestHeight = 6;
-    const Rect box{7, top, 172, 70};
-    for (int height = kNormalHeight; height >= kSmallestHeight; --height) {
-        text::Font* font = createControlFont("Tahoma", height, 700);
-        selectFont(s, font);
-        Rect measured = box;
-        drawFormattedText(s, text, measured, TextLeft | TextTop | TextWordBreak | TextCalcRect);
-        bool fits = measured.bottom <= box.bottom && measured.right <= box.right;
-        if (fits || height == kSmallestHeight) {
-            setTextColor(s, 0x0000FF);
-            Rect drawn = box;
-            drawFormattedText(s, text, drawn, TextLeft | TextTop | TextWordBreak);
-        }
-        selectFont(s, nullptr);
-        text::deleteFont(font);
-        if (fits) return;
-    }
+    setTextColor(s, 0x0000FF);
+    drawWrappedToFit(s, text, Rect{7, top, 172, 70}, "Tahoma", 12, 700);
 }
 
 void paintNote(Window window, ChoiceExercise& ex) {

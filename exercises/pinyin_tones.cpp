@@ -17,16 +17,18 @@ namespace {
 
 constexpr Color kSyllableColor = 0x000080;
 constexpr Color kToneDigitColor = 0x0000C0;
-constexpr int kBoxWidth = 28;
-constexpr int kBoxHeight = 22;
 constexpr Point kEnterAnswerAt{124, 163};
+constexpr int kSyllableHeight = 20;          // the answer area's font, unless the syllables need a smaller one
+constexpr int kSmallestSyllableHeight = 10;
+constexpr int kBoxGaps[] = {12, 6};          // after a box, before the next syllable: as laid out, then tighter
 
 struct TonesExercise {
     ExerciseFrame frame;
     std::vector<ToneSyllable> syllables;
     std::vector<Owned<DropDownBox>> toneBoxes;  // one per syllable until Answer, the next question or closing
     Owned<SkinButton> enterAnswer;
-    text::Font* font = nullptr;  // Arial bold 20, selected into the answer area's surface
+    text::Font* font = nullptr;  // Arial bold, selected into the answer area's surface
+    int fontHeight = 0;          // its character height: 20 unless this question's syllables need less
 };
 
 TonesExercise gExercise;
@@ -37,8 +39,8 @@ void destroyToneBoxes(TonesExercise& ex) { ex.toneBoxes.clear(); }
 
 void createToneBoxes(TonesExercise& ex) {
     for (const ToneSyllable& s : ex.syllables) {
-        Owned<DropDownBox> box = createOwned<DropDownBox>(ex.frame.answerArea, s.x + s.width + 5, s.y + 5, kBoxWidth,
-                                                          kBoxHeight, doNothing, 0, 0);
+        Owned<DropDownBox> box = createOwned<DropDownBox>(ex.frame.answerArea, s.boxX, s.boxY, kToneBoxWidth,
+                                                          kToneBoxHeight, doNothing, 0, 0);
         for (const char16_t* tone : {u"1", u"2", u"3", u"4", u"5"}) addItem(*box, tone);
         // Adding items leaves the face as it was drawn empty at creation.
         invalidateWindow(box->window);
@@ -75,10 +77,44 @@ void onEnterAnswer() {
 
 // --- Hooks of the frame ------------------------------------------------------------
 
+// Selects the answer area's font at that height, made anew only when the
+// height changes.
+void useFont(TonesExercise& ex, int height) {
+    if (ex.font && ex.fontHeight == height) return;
+    text::Font* font = createControlFont("Arial", height, 700);
+    selectFont(ex.frame.answerSurface, font);
+    text::deleteFont(ex.font);
+    ex.font = font;
+    ex.fontHeight = height;
+}
+
+void measureSyllables(TonesExercise& ex) {
+    for (ToneSyllable& syllable : ex.syllables)
+        syllable.width = textExtent(ex.frame.answerSurface, withoutToneDigit(syllable.text)).cx;
+}
+
+// Every syllable and every box must be seen and reached: the layout of
+// lines 30 pixels apart where it fits the answer area; otherwise each line
+// takes what fits its width, with tighter gaps and then a smaller font
+// until the syllables fit (a character has up to five readings).
+void layOutToFit(TonesExercise& ex) {
+    const Rect client = clientRect(ex.frame.answerArea);
+    for (int height = kSyllableHeight; height >= kSmallestSyllableHeight; --height) {
+        useFont(ex, height);
+        measureSyllables(ex);
+        const ToneArea area{rectWidth(client), rectHeight(client), textMetrics(ex.frame.answerSurface).height};
+        if (height == kSyllableHeight) {
+            layOutSyllables(ex.syllables);
+            if (syllablesFit(ex.syllables, area)) return;
+        }
+        for (int gap : kBoxGaps)
+            if (layOutSyllablesToFit(ex.syllables, area, gap)) return;
+    }
+}
+
 void createExtras(ExerciseFrame& frame) {
     TonesExercise& ex = gExercise;
-    ex.font = createControlFont("Arial", 20, 700);
-    selectFont(frame.answerSurface, ex.font);
+    useFont(ex, kSyllableHeight);
     setBackgroundMode(frame.answerSurface, BackgroundMode::Transparent);
     ex.enterAnswer = makeExerciseButton(frame.window, kEnterAnswerAt, u"Enter Answer",
                                         u"Click to submit your tone choices.", onEnterAnswer);
@@ -91,6 +127,7 @@ void destroyExtras(ExerciseFrame& frame) {
     if (frame.answerSurface) selectFont(frame.answerSurface, nullptr);
     text::deleteFont(ex.font);
     ex.font = nullptr;
+    ex.fontHeight = 0;
     ex.syllables.clear();
 }
 
@@ -99,9 +136,7 @@ void prepareQuestion(ExerciseFrame& frame) {
     destroyToneBoxes(ex);
     setEnabled(*ex.enterAnswer, 1);
     ex.syllables = splitSyllables(pinyinOf(frame.current));
-    for (ToneSyllable& syllable : ex.syllables)
-        syllable.width = textExtent(frame.answerSurface, withoutToneDigit(syllable.text)).cx;
-    layOutSyllables(ex.syllables);
+    layOutToFit(ex);
     createToneBoxes(ex);
     render(ex);
 }

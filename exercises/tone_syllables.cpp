@@ -7,6 +7,7 @@ namespace {
 constexpr int kLineHeight = 30;
 constexpr int kLineEnd = 145;     // a running x past this starts a new line
 constexpr int kSyllableStep = 45;  // from the end of one text to the next syllable
+constexpr int kBoxGap = 5;         // from the end of a text to its box, and from a line's top to the box
 
 }  // namespace
 
@@ -34,8 +35,39 @@ void layOutSyllables(std::vector<ToneSyllable>& syllables) {
         }
         s.x = runningX;
         s.y = lineTop;
+        s.boxX = s.x + s.width + kBoxGap;
+        s.boxY = s.y + kBoxGap;
         runningX = s.x + s.width + kSyllableStep;
     }
+}
+
+bool syllablesFit(const std::vector<ToneSyllable>& syllables, const ToneArea& area) {
+    for (const ToneSyllable& s : syllables) {
+        const bool text = s.x >= 0 && s.y >= 0 && s.x + s.width <= area.width && s.y + area.textHeight <= area.height;
+        const bool box = s.boxX >= 0 && s.boxY >= 0 && s.boxX + kToneBoxWidth <= area.width &&
+                         s.boxY + kToneBoxHeight <= area.height;
+        if (!text || !box) return false;
+    }
+    return true;
+}
+
+bool layOutSyllablesToFit(std::vector<ToneSyllable>& syllables, const ToneArea& area, int gap) {
+    int runningX = 0;
+    int lineTop = 0;
+    const int textOffset = kBoxGap + (kToneBoxHeight - area.textHeight) / 2;
+    for (ToneSyllable& s : syllables) {
+        const int itemWidth = s.width + kBoxGap + kToneBoxWidth;
+        if (runningX > 0 && runningX + itemWidth > area.width) {
+            runningX = 0;
+            lineTop += kLineHeight;
+        }
+        s.x = runningX;
+        s.y = lineTop + textOffset;
+        s.boxX = s.x + s.width + kBoxGap;
+        s.boxY = lineTop + kBoxGap;
+        runningX += itemWidth + gap;
+    }
+    return syllablesFit(syllables, area);
 }
 
 bool tonesMatch(const std::vector<ToneSyllable>& syllables, const std::vector<int>& tones) {

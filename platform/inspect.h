@@ -12,6 +12,7 @@
 struct ShownText {
     Rect rect;             // window coordinates
     Rect visibleRect;      // screen coordinates: the largest visible piece
+    bool cut = false;      // the surface's clip took part of the line when it was drawn
     std::u16string text;
     Color color = 0;
     std::u16string paragraph;  // the whole text of a formatted-text call, else empty

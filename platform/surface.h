@@ -172,6 +172,7 @@ int drawFormattedText(Surface* surface, std::u16string_view text, Rect& rect, un
 // carries none. The script driver's "shows TEXT" probe reads these runs.
 struct TextRun {
     Rect rect;              // the drawn cell, clipped, in surface coordinates
+    bool cut = false;       // the clip took part of the cell: the line is not seen whole
     std::u16string text;    // the line as drawn
     Color color = 0;
     // Formatted text: every line of one call shares the call's whole text.

@@ -137,16 +137,7 @@ void freeParts() {
     gOpen = false;
 }
 
-void onClose() {
-    Window window = gExercise.window;
-    showWindow(window, false);
-    pumpMessages();
-    stopAnimation(gExercise.view);
-    pumpMessages();
-    freeParts();
-    gExercise.window = Window::None;
-    destroyWindow(window);
-}
+void onClose() { closeWritingExercise(); }
 
 std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
@@ -229,6 +220,18 @@ void openWritingExercise() {
     loadCharacter();
     updateWindow(gExercise.window);
     showWindow(gExercise.window, true);
+}
+
+void closeWritingExercise() {
+    if (!gOpen) return;
+    Window window = gExercise.window;
+    showWindow(window, false);
+    pumpMessages();
+    stopAnimation(gExercise.view);
+    pumpMessages();
+    freeParts();
+    gExercise.window = Window::None;
+    destroyWindow(window);
 }
 
 void loadCharacter() {

@@ -17,6 +17,9 @@
 // Opens the window over the main window on the Learning List's first
 // character; does nothing when the list is empty or the window is open.
 void openWritingExercise();
+// The Close button: stops the animation and destroys the window (nothing
+// when it is not open).
+void closeWritingExercise();
 
 // Shows the character at the current position: its strokes with numbers and
 // arrows, the "Current Hanzi:" page, everything of the last attempt reset.

@@ -77,6 +77,10 @@ void resetDatabase() {
         mainWindow(), u"Are you sure you would like to reset the learning list and set all word scores to zero?",
         MessageBoxYesNo, settings::kSkipResetDatabaseQuestion);
     if (answer != MessageBoxYes) return;
+    // Review and stroke practice page through the list they were opened on,
+    // which is about to go: they close (and open again on the new list).
+    if (browseEntries().closeReview) browseEntries().closeReview();
+    if (browseEntries().closeWritingExercise) browseEntries().closeWritingExercise();
     scores::clearAllScores();
     scores::loadScores();
     clist::writeDefaultCharacterList();

@@ -45,6 +45,7 @@ void installWindowHost(Window window) {
     table.setOpenExercise = setOpenExercise;
     table.runExerciseSequence = runExerciseSequence;
     table.refreshMainScreen = refreshMainScreen;
+    table.repaintStatistics = repaintStatistics;
     table.appendCharacterRow = appendCharacterRow;
     host::install(table);
 }

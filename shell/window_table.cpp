@@ -24,6 +24,8 @@ const BrowseEntries kBrowse = {
     .openAddWord = openAddWord,
     .openReview = ReviewWindow::openReview,
     .openWritingExercise = openWritingExercise,
+    .closeReview = ReviewWindow::closeReview,
+    .closeWritingExercise = closeWritingExercise,
 };
 
 }  // namespace

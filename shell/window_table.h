@@ -15,5 +15,9 @@ struct BrowseEntries {
     void (*openAddWord)() = nullptr;
     void (*openReview)() = nullptr;
     void (*openWritingExercise)() = nullptr;         // stroke practice
+    // Closing the windows that page through the Learning List (nothing when
+    // they are not open).
+    void (*closeReview)() = nullptr;
+    void (*closeWritingExercise)() = nullptr;
 };
 const BrowseEntries& browseEntries();

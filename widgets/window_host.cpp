@@ -22,6 +22,9 @@ void runExerciseSequence() {
 void refreshMainScreen() {
     if (gTable.refreshMainScreen) gTable.refreshMainScreen();
 }
+void repaintStatistics() {
+    if (gTable.repaintStatistics) gTable.repaintStatistics();
+}
 void appendCharacterRow(std::int32_t id) {
     if (gTable.appendCharacterRow) gTable.appendCharacterRow(id);
 }

@@ -23,6 +23,8 @@ struct Table {
     void (*runExerciseSequence)() = nullptr;
     // Repaints the statistics and re-reads the character in the detail pane.
     void (*refreshMainScreen)() = nullptr;
+    // Repaints the statistics alone (the counts as they are now).
+    void (*repaintStatistics)() = nullptr;
     // Appends a row for the character to the Learning List view.
     void (*appendCharacterRow)(std::int32_t id) = nullptr;
 };
@@ -36,6 +38,7 @@ const BitmapLibrary* pictures();
 void setOpenExercise(int exerciseType);
 void runExerciseSequence();
 void refreshMainScreen();
+void repaintStatistics();
 void appendCharacterRow(std::int32_t id);
 
 }  // namespace host

@@ -66,6 +66,7 @@ std::vector<ShownText> shownTexts(Window window) {
         shown.visibleRect = largestPiece(piece);
         shown.text = run.text;
         shown.color = run.color;
+        shown.cut = run.cut;
         if (run.paragraph) {
             shown.paragraph = *run.paragraph;
             int present = int(std::count_if(runs.begin(), runs.end(),

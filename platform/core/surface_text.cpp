@@ -48,6 +48,7 @@ void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& 
     if (s->runs.size() >= kMostRuns) s->runs.erase(s->runs.begin(), s->runs.begin() + kMostRuns / 4);
     TextRun run;
     run.rect = shown;
+    run.cut = !rectsEqual(shown, cell);
     run.text = std::u16string(line);
     run.color = s->textColor;
     run.paragraph = paragraph;

@@ -443,6 +443,75 @@ TEST_F(AddWordWindow, SeveralSelectedRowsAreAddedInRowOrder) {
     EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{100, 4, 8}));
 }
 
+// "Add Word" adds the rows selected when it is pressed, however they were
+// chosen: a tap on the first row, then the arrow keys.
+TEST_F(AddWordWindow, AddWordAddsTheRowsSelectedByStylusOrKeys) {
+    const struct {
+        const char* name;
+        const char* keys;  // after the tap on the first row
+        std::vector<std::int32_t> added;
+        std::string paneShows;  // the hanzi whose pinyin the pane shows
+    } cases[] = {
+        {"tap", "", {1}, ""},
+        {"Down", "key down\n", {2}, ""},
+        {"Down twice, then Up", "key down\nkey down\nkey up\n", {2}, ""},
+        {"Shift+Down", "key shift+down\n", {1, 2}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quit();
+        dir_.writeLearningList({100});
+        startAndOpen();
+        exec("tap " + shownRowPoint(0) + "\n" + c.keys);
+        // The pane follows the keys: it shows the last row the keys reached.
+        const std::int32_t shown = c.added.size() == 1 ? c.added[0] : 1;
+        const std::vector<std::string> pane = textsOf(addWordPart(tree(), "FWClass"));
+        ASSERT_EQ(pane.size(), 4u);
+        EXPECT_EQ(fromUtf8(pane[1]), realSearchTable().entries[std::size_t(shown - 1)].pinyin);
+        exec("tapon Add Word");
+        std::vector<std::int32_t> expected{100};
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(dir_.learningList(), expected);
+    }
+}
+
+// Close leaves the main screen's detail pane and row buttons as the list's
+// selection has them: empty and disabled with no row picked, the picked
+// row's character and enabled with one.
+TEST_F(AddWordWindow, CloseLeavesTheMainScreenAsItsListsSelectionHasIt) {
+    for (bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "a row picked" : "no row picked");
+        quit();
+        dir_.writeLearningList({5, 7});
+        start();
+        if (picked) exec("tapon " + hanziOf(7));
+        exec("tapon Add Word");
+        exec("tap " + shownRowPoint(2) + "\ntapon Add Word\ntapon Close");
+        EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{5, 7, 3}));
+        json t = tree();
+        json main = part(t, "PenvestaMainWindow", "PenvestaMainWindow");
+        json pane;
+        for (const json& panel : windowsOfClass(main["children"], "FWClass"))
+            if (rectOf(panel).y == 26 + 82) pane = panel;
+        std::vector<std::string> texts = textsOf(pane);
+        std::vector<std::string> labels{"Meaning:", "Pronunciation:", "Incomplete Exercises:"};
+        if (picked) {
+            ASSERT_EQ(texts.size(), 5u);
+            EXPECT_EQ(fromUtf8(texts[1]), realSearchTable().entries[6].pinyin);
+        } else {
+            EXPECT_EQ(texts, labels) << "no row is picked: the pane shows no character";
+        }
+        std::string removeWord;
+        for (const json& b : windowsOfClass(main["children"], "ButtonClassWndClass"))
+            for (const json& text : b["texts"])
+                if (text["text"] == "Remove Word") removeWord = text["color"];
+        EXPECT_EQ(removeWord, picked ? kEnabledCaption : kDisabledCaption);
+        std::vector<std::string> counts = statistics();
+        ASSERT_FALSE(counts.empty());
+        EXPECT_EQ(counts[0], "3 words") << "the statistics count the added row";
+    }
+}
+
 // Every opening lists all characters with their meanings, by meaning, whatever
 // the last opening searched.
 TEST_F(AddWordWindow, CloseAndOpenAgainStartsAfresh) {

@@ -19,6 +19,7 @@
 #include "platform/unicode.h"
 #include "tests/support/database_strokes.h"
 #include "tests/support/program_directory.h"
+#include "tests/support/real_characters.h"
 #include "tests/support/window_tree.h"
 
 namespace {
@@ -43,29 +44,19 @@ bool containsWrapped(const std::vector<std::string>& texts, const std::string& t
 }
 
 // The id of a hanzi in the build's character database.
-std::int32_t idOf(const char* hanziUtf8) {
-    static std::vector<std::u16string> hanzi;
-    if (hanzi.empty()) {
-        std::string saved = programDirectory();
-        setProgramDirectory(std::string(PENV_APP_DIR) + "/");
-        chars::closeDatabase();
-        hanzi.resize(1001);
-        for (std::int32_t id = 1; id <= 1000; ++id) hanzi[std::size_t(id)] = std::u16string(1, char16_t(chars::readCharacter(id)->character));
-        chars::closeDatabase();
-        setProgramDirectory(saved);
-    }
-    auto it = std::find(hanzi.begin(), hanzi.end(), fromUtf8(hanziUtf8));
-    return it == hanzi.end() ? 0 : std::int32_t(it - hanzi.begin());
-}
+std::int32_t idOf(const char* hanziUtf8) { return realIdOf(fromUtf8(hanziUtf8).at(0)); }
 
 class ReviewWindowTest : public ::testing::Test {
 protected:
     // The build's program files with this Learning List; settings slot 27
     // (the first state of "Stroke Nums") when given.
     void start(const std::vector<const char*>& learningList, int strokeNumbers = settings::kNeverSet) {
-        copyAppFiles(dir_, {"chars.dat", "rref.dat"});
         std::vector<std::int32_t> ids;
         for (const char* hanzi : learningList) ids.push_back(idOf(hanzi));
+        startWithIds(ids, strokeNumbers);
+    }
+    void startWithIds(const std::vector<std::int32_t>& ids, int strokeNumbers = settings::kNeverSet) {
+        copyAppFiles(dir_, {"chars.dat", "rref.dat"});
         dir_.writeLearningList(ids);
         if (strokeNumbers != settings::kNeverSet) {
             std::vector<std::int32_t> slots(settings::kSlotCount, settings::kNeverSet);
@@ -191,6 +182,51 @@ TEST_F(ReviewWindowTest, CloseStoresTheOffsetAndReopeningStartsAtTheFirstCharact
     EXPECT_TRUE(contains(details(), "yi1"));
     EXPECT_EQ(caption("Previous"), kDisabledCaption);
     EXPECT_FALSE(contains(viewTexts(), "1")) << "the numbers start as slot 27 says again";
+}
+
+// The meaning rectangle, (8, 25) to (99, 70) of the detail panel, shows every
+// meaning of the database whole (smaller where it needs more than three
+// lines), or its beginning ended with "..", never a line cut off.
+TEST_F(ReviewWindowTest, EveryMeaningIsReadWholeInItsRectangle) {
+    std::vector<std::int32_t> everyId;
+    for (std::int32_t id = 1; id <= 1000; ++id) everyId.push_back(id);
+    startWithIds(everyId);
+    exec("tapon \"Review List\"");
+    constexpr int kBatch = 100;
+    for (int first = 0; first < 1000; first += kBatch) {
+        std::string commands;
+        for (int p = first; p < first + kBatch; ++p)
+            commands += "tree " + dir_.file("p" + std::to_string(p) + ".json") + (p < 999 ? "\ntapon Next\n" : "\n");
+        exec(commands);
+        for (int p = first; p < first + kBatch; ++p) {
+            const std::int32_t id = p + 1;
+            const std::string whole = toUtf8(meaningOf(realCharacters()[std::size_t(id)]));
+            std::vector<json> panel = visibleWindowsOfClass(dir_.tree("p" + std::to_string(p) + ".json"),
+                                                            "ReviewMeaningDisplayWindow");
+            ASSERT_EQ(panel.size(), 1u);
+            const ShownLines shown = linesWithin(panel[0], ScreenRect{8, 25, 91, 45});
+            EXPECT_FALSE(shown.cut) << "id " << id << ": " << whole;
+            EXPECT_TRUE(readWholeOrShortened(shown.lines, whole)) << "id " << id << ": " << whole;
+        }
+    }
+}
+
+// A meaning that not even 8 pixels hold whole: the lines that fit, the last
+// one ending with "..".
+TEST_F(ReviewWindowTest, AMeaningTooLongEvenAtEightPixelsEndsWithTwoDots) {
+    copyAppFiles(dir_, {"rref.dat"});
+    std::u16string meaning;
+    while (meaning.size() + 5 < kMeaningUnits) meaning += u"WWWW ";
+    meaning.pop_back();
+    dir_.writeCharacters({{}, FixtureCharacter{u'字', meaning, u"zi4", 1, {}}});
+    dir_.writeLearningList({1});
+    run_ = dir_.start();
+    exec("tapon \"Review List\"");
+    const ShownLines shown = linesWithin(first("ReviewMeaningDisplayWindow"), ScreenRect{8, 25, 91, 45});
+    EXPECT_FALSE(shown.cut);
+    ASSERT_GE(shown.lines.size(), 2u);
+    EXPECT_TRUE(shown.lines.back().ends_with("..")) << shown.lines.back();
+    EXPECT_TRUE(readWholeOrShortened(shown.lines, toUtf8(meaning)));
 }
 
 TEST_F(ReviewWindowTest, AnEmptyLearningListOpensNothing) {

@@ -86,13 +86,17 @@ protected:
     void pickTone(std::size_t box, int tone) {
         auto all = toneBoxes();
         ASSERT_LT(box, all.size());
-        json rect = all[box]["rect"];
+        exec(toneDrag(all[box], tone));
+    }
+    // The drag that picks tone "1" to "5" in the box.
+    static std::string toneDrag(const json& box, int tone) {
+        json rect = box["rect"];
         int x = rect[0].get<int>() + 10;
         int y = rect[1].get<int>() + 10;
         int listTop = rect[1].get<int>() + rect[3].get<int>() - 1;
         int itemY = listTop + 2 + 15 * (tone - 1) + 7;
-        exec("drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
-             std::to_string(itemY));
+        return "drag " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x) + " " +
+               std::to_string(itemY);
     }
 
     // --- The grid search -----------------------------------------------------------

@@ -1,7 +1,10 @@
 // The grid search in the real program: the prompt below the grid, the pick
 // judged at the lift (the cell last hovered), the margins, the settled grid,
 // and the opening that makes no window when nothing is left to ask.
+#include <set>
+
 #include "tests/exercises/exercise_program.h"
+#include "tests/support/real_characters.h"
 
 namespace {
 
@@ -146,6 +149,57 @@ TEST_F(GridWindow, APromptTooWideForOneLineIsWrappedSmaller) {
     }
     EXPECT_TRUE(sawMeaning);
     EXPECT_TRUE(sawPinyin);
+}
+
+// The prompt shows every meaning of the database whole (smaller where two
+// lines at 11 pixels do not hold it), or its beginning ended with "..", never
+// a line cut off; the pinyin prompts of the way too. The prompt's kind is
+// drawn at random for each question, so characters are asked (each twice a
+// round, in rounds of up to 200) until each was asked by its meaning.
+TEST_F(GridWindow, EveryMeaningIsReadWholeInThePrompt) {
+    copyAppFiles(dir_, {"chars.dat"});
+    std::set<std::int32_t> left;
+    for (std::int32_t id = 1; id <= 1000; ++id) left.insert(id);
+    for (int round = 0; !left.empty() && round < 20; ++round) {
+        std::vector<std::int32_t> list;
+        for (std::int32_t id : left) {
+            if (list.size() == 400) break;
+            list.insert(list.end(), {id, id});
+        }
+        dir_.writeLearningList(list);
+        startWithFiles();
+        exec("menu Exercises \"Grid Search\"");
+        const int count = int(list.size());
+        for (int first = 0; first < count; first += 100) {
+            std::string commands;
+            const int end = std::min(count, first + 100);
+            for (int q = first; q < end; ++q)
+                commands += "tapon Answer\ntree " + dir_.file("q" + std::to_string(q) + ".json") +
+                            (q + 1 < count ? "\ntapon Next\n" : "\n");
+            exec(commands);
+            for (int q = first; q < end; ++q) {
+                const json t = dir_.tree("q" + std::to_string(q) + ".json");
+                // The asked cell is the dark blue one once the answer is shown.
+                std::int32_t id = 0;
+                const json grid = visibleWindowsOfClass(t, kGrid).at(0);
+                for (const json& text : grid["texts"])
+                    if (text["color"] == "0x0000C0") id = realIdOf(fromUtf8(text["text"].get<std::string>()).at(0));
+                ASSERT_NE(id, 0);
+                const json details = visibleWindowsOfClass(t, "KanjiGrid_Details").at(0);
+                const bool byMeaning = textsOf(details).back() == "Meaning:";
+                const CharacterRecord& record = realCharacters()[std::size_t(id)];
+                const std::string whole = toUtf8(byMeaning ? meaningOf(record) : pinyinOf(record));
+                const ShownLines shown = linesWithin(details, ScreenRect{4, 13, 210, 27});
+                EXPECT_FALSE(shown.cut) << "id " << id << ": " << whole;
+                EXPECT_TRUE(readWholeOrShortened(shown.lines, whole)) << "id " << id << ": " << whole;
+                if (byMeaning) left.erase(id);
+            }
+        }
+        run_->send("quit\n");
+        run_->finish();
+        run_.reset();
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " characters never asked by their meaning";
 }
 
 TEST_F(GridWindow, NothingLeftMakesNoWindow) {

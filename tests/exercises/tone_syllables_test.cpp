@@ -49,6 +49,46 @@ TEST(ToneSyllables, NarrowSyllablesFillALineUntilPast145) {
     EXPECT_EQ(s[3].y, 30);
 }
 
+TEST(ToneSyllables, SyllablesPastTheAreaAreLaidOutAgainToFit) {
+    const ToneArea area{200, 61, 23};
+    // Two wide syllables: the second box would stand at x 190 to 218.
+    std::vector<ToneSyllable> wide(2);
+    for (ToneSyllable& syllable : wide) syllable.width = 70;
+    layOutSyllables(wide);
+    EXPECT_EQ(wide[1].boxX, 190);
+    EXPECT_FALSE(syllablesFit(wide, area));
+    // Each on a line of its own, the texts centred on their boxes.
+    ASSERT_TRUE(layOutSyllablesToFit(wide, area, 12));
+    const int expected[2][4] = {{0, 5, 75, 5}, {0, 35, 75, 35}};  // x, y, box x, box y
+    for (int i = 0; i < 2; ++i) {
+        const ToneSyllable& s = wide[std::size_t(i)];
+        EXPECT_EQ((std::vector<int>{s.x, s.y, s.boxX, s.boxY}),
+                  (std::vector<int>{expected[i][0], expected[i][1], expected[i][2], expected[i][3]}))
+            << i;
+    }
+    // Five syllables: the third line of the first layout is below the area;
+    // three to a line fit only with a smaller text and tighter gaps.
+    std::vector<ToneSyllable> five(5);
+    for (ToneSyllable& syllable : five) syllable.width = 40;
+    layOutSyllables(five);
+    EXPECT_FALSE(syllablesFit(five, area));
+    EXPECT_FALSE(layOutSyllablesToFit(five, area, 12));
+    for (ToneSyllable& syllable : five) syllable.width = 28;
+    const ToneArea smaller{200, 61, 16};
+    ASSERT_TRUE(layOutSyllablesToFit(five, smaller, 6));
+    const int boxes[5][2] = {{33, 5}, {100, 5}, {167, 5}, {33, 35}, {100, 35}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(five[std::size_t(i)].boxX, boxes[i][0]) << i;
+        EXPECT_EQ(five[std::size_t(i)].boxY, boxes[i][1]) << i;
+        EXPECT_EQ(five[std::size_t(i)].y, five[std::size_t(i)].boxY + 3) << "centred on the box";
+    }
+    // The layout that fits is kept: two narrow syllables on one line.
+    std::vector<ToneSyllable> narrow(2);
+    for (ToneSyllable& syllable : narrow) syllable.width = 30;
+    layOutSyllables(narrow);
+    EXPECT_TRUE(syllablesFit(narrow, area));
+}
+
 TEST(ToneSyllables, TonesMatchInAnyOrder) {
     // Box indices: 0 is "1", ..., 4 is "5".
     struct Case {

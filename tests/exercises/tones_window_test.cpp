@@ -2,6 +2,7 @@
 // boxes, "Enter Answer" judged in any order, Answer, and the message when no
 // character has a pinyin text to tone.
 #include "tests/exercises/exercise_program.h"
+#include "tests/support/real_characters.h"
 
 namespace {
 
@@ -109,18 +110,90 @@ TEST_F(TonesWindow, AnswerPutsTheToneDigitsWhereTheBoxesStood) {
     EXPECT_TRUE(shows("All characters have been completed."));
 }
 
-TEST_F(TonesWindow, ManyReadingsWrapIntoLinesThirtyPixelsApart) {
+// Five readings do not fit the first layout (its third line is below the
+// area): they are laid out again, two lines 30 pixels apart, every box
+// inside the area and no syllable cut.
+TEST_F(TonesWindow, ManyReadingsStayInsideTheAnswerArea) {
     open({fixture::kLongPinyin});  // shuo1, shui4, yue4, tuo1, shuo4
     json area = windows("KUNPRONUNMC_Select").at(0);
-    std::vector<int> tops;
-    for (const json& t : area["texts"]) tops.push_back(t["y"].get<int>());
-    ASSERT_EQ(tops.size(), 5u);
-    for (int top : tops) EXPECT_EQ(top % 30, 0);
-    EXPECT_GT(*std::max_element(tops.begin(), tops.end()), 0) << "five syllables do not fit one line";
-    // Each box stands 5 pixels below its line's top.
+    ASSERT_EQ(area["texts"].size(), 5u);
+    for (const json& t : area["texts"]) EXPECT_FALSE(t.value("cut", false)) << t["text"];
+    const ScreenRect a = rectOf(area);
     auto all = toneBoxes();
     ASSERT_EQ(all.size(), 5u);
-    for (const json& b : all) EXPECT_EQ((b["rect"][1].get<int>() - area["rect"][1].get<int>()) % 30, 5);
+    std::vector<int> tops;
+    for (const json& b : all) {
+        const ScreenRect r = rectOf(b);
+        tops.push_back(r.y - a.y);
+        EXPECT_EQ((r.y - a.y) % 30, 5) << "5 pixels below its line's top";
+        EXPECT_TRUE(r.x >= a.x && r.x + r.width <= a.x + a.width && r.y + r.height <= a.y + a.height);
+    }
+    EXPECT_EQ(*std::max_element(tops.begin(), tops.end()), 35) << "two lines";
+}
+
+// Every character of the database with more than one reading, asked in the
+// real program: each syllable is seen whole and each tone box lies inside
+// the answer area, beside its syllable, and the right tones pass.
+TEST_F(TonesWindow, EveryCharacterWithSeveralReadingsCanBeAnswered) {
+    copyAppFiles(dir_, {"chars.dat"});
+    std::vector<std::int32_t> asked;
+    for (std::int32_t id = 1; id <= 1000; ++id)
+        if (pinyinOf(realCharacters()[std::size_t(id)]).find(u", ") != std::u16string::npos) asked.push_back(id);
+    ASSERT_FALSE(asked.empty());
+    dir_.writeLearningList(asked);
+    startWithFiles();
+    exec("menu Exercises \"Tones Exercise\"");
+    for (std::size_t question = 0; question < asked.size(); ++question) {
+        const json t = tree();
+        const std::vector<json> display = visibleWindowsOfClass(t, "UnicodeDisplayClass");
+        ASSERT_EQ(display.size(), 1u);
+        const std::int32_t id = realIdOf(fromUtf8(display[0]["texts"][0]["text"].get<std::string>()).at(0));
+        const std::string pinyin = toUtf8(pinyinOf(realCharacters()[std::size_t(id)]));
+        SCOPED_TRACE("id " + std::to_string(id) + ": " + pinyin);
+        std::vector<std::string> stored;  // the readings, tone digit included
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = pinyin.find(", ", start);
+            stored.push_back(pinyin.substr(start, comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 2;
+        }
+        const json area = visibleWindowsOfClass(t, "KUNPRONUNMC_Select").at(0);
+        const ScreenRect a = rectOf(area);
+        const std::vector<json> boxes = visibleWindowsOfClass(t, "DropDownBoxClass");
+        ASSERT_EQ(boxes.size(), stored.size());
+        ASSERT_EQ(area["texts"].size(), stored.size());
+        for (const json& text : area["texts"]) EXPECT_FALSE(text.value("cut", false)) << text["text"];
+        std::vector<bool> used(stored.size(), false);
+        std::string picks;
+        for (const json& box : boxes) {
+            const ScreenRect b = rectOf(box);
+            EXPECT_TRUE(b.x >= a.x && b.y >= a.y && b.x + b.width <= a.x + a.width && b.y + b.height <= a.y + a.height)
+                << "box at " << b.x - a.x << ", " << b.y - a.y;
+            // Its syllable: the nearest text left of it on its line.
+            std::string syllable;
+            int nearest = -1;
+            for (const json& text : area["texts"]) {
+                const int x = text["x"].get<int>(), y = text["y"].get<int>() + a.y;
+                if (x + a.x < b.x && x > nearest && y >= b.y - 10 && y < b.y + b.height) {
+                    nearest = x;
+                    syllable = text["text"];
+                }
+            }
+            int tone = 0;
+            for (std::size_t i = 0; i < stored.size() && tone == 0; ++i) {
+                if (used[i] || stored[i].substr(0, stored[i].size() - 1) != syllable) continue;
+                used[i] = true;
+                tone = stored[i].back() - '0';
+            }
+            ASSERT_GE(tone, 1) << "no reading for the box beside \"" << syllable << "\"";
+            picks += toneDrag(box, tone) + "\n";
+        }
+        const bool last = question + 1 == asked.size();
+        const std::vector<std::string> judged = exec(picks + "tapon \"Enter Answer\"");
+        const bool right = countLines(judged, last ? "sound 1" : "sound 7") == 1;
+        EXPECT_TRUE(right);
+        if (!last) exec(right ? "wait 1500" : "tapon Next");
+    }
 }
 
 TEST_F(TonesWindow, NoPinyinToToneShowsTheMessageAndCloses) {

@@ -294,6 +294,41 @@ TEST(MainScreen, ResetDatabase) {
     }
 }
 
+// Review and stroke practice page through the Learning List they were
+// opened on; a reset closes them, so that no window goes on showing (or
+// paging past the end of) a list that is gone.
+TEST(MainScreen, ResetDatabaseClosesTheWindowsThatPageThroughTheList) {
+    const struct {
+        const char* button;
+        const char* windowClass;
+    } cases[] = {{"Review List", "ReviewWindow"}, {"Stroke Order", "WritingExWindow"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        MainScreenDirectory dir;
+        dir.writeLearningList({11, 12, 11});
+        auto run = dir.start();
+        run->exec(std::string("tapon \"") + c.button + "\"\ntapon Next\ntree " + dir.file("open.json"));
+        ASSERT_EQ(visibleWindowsOfClass(dir.tree("open.json"), c.windowClass).size(), 1u);
+        run->exec("menu Options \"Reset Database\"\ntapon Yes\ntree " + dir.file("reset.json"));
+        json reset = dir.tree("reset.json");
+        if (!windowsOfClass(reset, c.windowClass).empty()) {
+            ADD_FAILURE() << "still open after the reset";
+            continue;
+        }
+        EXPECT_EQ(listRows(reset), hanziRows({5, 6, 7, 8, 9, 10}));  // the new list, scrolled to its end
+        run->exec(std::string("tapon \"") + c.button + "\"\ntree " + dir.file("again.json"));
+        // Opened again, it starts on the new list's first character.
+        std::vector<json> again = visibleWindowsOfClass(dir.tree("again.json"), c.windowClass);
+        ASSERT_EQ(again.size(), 1u);
+        bool showsFirst = false;
+        for (const json& w : allWindows(json::array({again[0]})))
+            for (const std::string& t : textsOf(w)) showsFirst = showsFirst || t == hanziUtf8(1) || t == "de5, di2, di4";
+        EXPECT_TRUE(showsFirst);
+        run->send("quit\n");
+        EXPECT_EQ(run->finish(), 0);
+    }
+}
+
 TEST(MainScreen, AboutWindowOpensOnceAndComesBackAfterClose) {
     MainScreenDirectory dir;
     ProgramRun run = dir.run(

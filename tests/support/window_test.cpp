@@ -25,6 +25,7 @@ std::intptr_t hostProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 void recordOpenExercise(int type) { WindowTest::hostCalls().openExercise.push_back(type); }
 void recordSequenceStep() { ++WindowTest::hostCalls().sequenceSteps; }
 void recordRefresh() { ++WindowTest::hostCalls().refreshes; }
+void recordStatisticsRepaint() { ++WindowTest::hostCalls().statisticsRepaints; }
 void recordAppendedRow(std::int32_t id) { WindowTest::hostCalls().appendedRows.push_back(id); }
 
 }  // namespace
@@ -44,7 +45,7 @@ void WindowTest::SetUp() {
     setUpWidgetKit(host, skinLibrary_, pictureLibrary_);
     hostCalls() = HostCalls{};
     host::install(host::Table{host, skinLibrary_, pictureLibrary_, recordOpenExercise, recordSequenceStep,
-                              recordRefresh, recordAppendedRow});
+                              recordRefresh, recordStatisticsRepaint, recordAppendedRow});
     pump();
 }
 

@@ -39,6 +39,7 @@ public:
         std::vector<int> openExercise;  // setOpenExercise arguments, in order
         int sequenceSteps = 0;          // runExerciseSequence calls
         int refreshes = 0;              // refreshMainScreen calls
+        int statisticsRepaints = 0;     // repaintStatistics calls
         std::vector<std::int32_t> appendedRows;  // appendCharacterRow ids
     };
     static HostCalls& hostCalls();

@@ -1,5 +1,6 @@
 #include "tests/support/window_tree.h"
 
+#include <algorithm>
 #include <fstream>
 
 nlohmann::json readTree(const std::string& path) {
@@ -61,4 +62,29 @@ nlohmann::json buttonWithCaption(const nlohmann::json& tree, const std::string& 
 ScreenRect rectOf(const nlohmann::json& window) {
     const nlohmann::json& r = window["rect"];
     return ScreenRect{r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
+}
+
+ShownLines linesWithin(const nlohmann::json& window, const ScreenRect& area) {
+    ShownLines shown;
+    if (!window.contains("texts")) return shown;
+    for (const auto& t : window["texts"]) {
+        const int x = t.value("x", -1), y = t.value("y", -1);
+        if (x < area.x || y < area.y || x >= area.x + area.width || y >= area.y + area.height) continue;
+        shown.lines.push_back(t.value("text", ""));
+        shown.cut = shown.cut || t.value("cut", false);
+    }
+    return shown;
+}
+
+bool readWholeOrShortened(const std::vector<std::string>& lines, const std::string& whole) {
+    auto withoutBlanks = [](std::string s) {
+        std::erase(s, ' ');
+        return s;
+    };
+    std::string read;
+    for (const std::string& line : lines) read += withoutBlanks(line);
+    const std::string wanted = withoutBlanks(whole);
+    if (read == wanted) return true;
+    if (read.size() < 3 || !read.ends_with("..")) return false;
+    return wanted.starts_with(read.substr(0, read.size() - 2));
 }

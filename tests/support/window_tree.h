@@ -23,3 +23,16 @@ struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 ScreenRect rectOf(const nlohmann::json& window);
+
+// The lines of a word-wrapped text as a window shows them: its texts whose
+// top-left corner lies in the area (window coordinates), in drawing order.
+// `cut` tells whether the window's clip cut any of them (only part of the
+// line can be seen).
+struct ShownLines {
+    std::vector<std::string> lines;
+    bool cut = false;
+};
+ShownLines linesWithin(const nlohmann::json& window, const ScreenRect& area);
+// Whether the lines read as the whole text, or as its beginning ended with
+// "..": blanks aside, since the lines break at them.
+bool readWholeOrShortened(const std::vector<std::string>& lines, const std::string& whole);

@@ -255,7 +255,9 @@ nlohmann::ordered_json windowJson(Window w) {
     for (const ShownText& t : shownTexts(w)) {
         char colour[16];
         std::snprintf(colour, sizeof colour, "0x%06X", unsigned(t.color & 0xFFFFFF));
-        texts.push_back({{"x", t.rect.left}, {"y", t.rect.top}, {"text", toUtf8(t.text)}, {"color", colour}});
+        nlohmann::ordered_json text = {{"x", t.rect.left}, {"y", t.rect.top}, {"text", toUtf8(t.text)}, {"color", colour}};
+        if (t.cut) text["cut"] = true;
+        texts.push_back(std::move(text));
     }
     j["texts"] = texts;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
