@@ -4,6 +4,7 @@
 
 #include "exercises/text_parts.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/round_panel.h"
 #include "widgets/text_to_fit.h"
 #include "widgets/window_host.h"
@@ -30,7 +31,7 @@ bool questionOpen(const ChoiceExercise& ex) { return !questionSettled(ex.frame.f
 
 void render(ChoiceExercise& ex) {
     Surface* s = ex.frame.answerSurface;
-    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
+    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
     text::Font* font = createControlFont("Tahoma", 14, 400);
     selectFont(s, font);
     setBackgroundMode(s, BackgroundMode::Transparent);
@@ -39,9 +40,9 @@ void render(ChoiceExercise& ex) {
         int y = kRowHeight * r;
         Color color;
         if (settled)
-            color = r == ex.correctPos ? 0x0000FF : 0xDCDCDC;
+            color = r == ex.correctPos ? look::kChoiceHot : look::kChoiceSettled;
         else
-            color = r == ex.highlighted ? 0x0000FF : 0x000080;
+            color = r == ex.highlighted ? look::kChoiceHot : look::kChoiceRow;
         // The pressed row moves one pixel right and down.
         int d = (r == ex.highlighted && ex.rowPressed && !settled) ? 1 : 0;
         std::u16string shown = rowText(ex, r);
@@ -101,28 +102,28 @@ void drawNoteText(Surface* s, const char* face, int height, int weight, Color co
 // The note exists to show the whole text (the longest meanings of the
 // database, 88 units, fit at 11 pixels).
 void drawNoteWholeText(Surface* s, const std::u16string& text, int top) {
-    setTextColor(s, 0x0000FF);
+    setTextColor(s, look::kChoiceHot);
     drawWrappedToFit(s, text, Rect{7, top, 172, 70}, "Tahoma", 12, 700);
 }
 
 void paintNote(Window window, ChoiceExercise& ex) {
     PaintInfo paint = beginPaint(window);
     Surface* s = paint.surface;
-    fillRect(s, Rect{0, 0, 208, 90}, 0xFFFFFF);
-    Pen oldPen = selectPen(s, solidPen(1, 0x808080));
-    Brush oldBrush = selectBrush(s, solidBrush(0xFFFFD7));
+    fillRect(s, Rect{0, 0, 208, 90}, look::kAnswerGround);
+    Pen oldPen = selectPen(s, solidPen(1, look::kNoteOutline));
+    Brush oldBrush = selectBrush(s, solidBrush(look::kNoteGround));
     drawRoundRect(s, 1, 1, 184, 88, 14, 14);
     selectPen(s, oldPen);
     selectBrush(s, oldBrush);
     setBackgroundMode(s, BackgroundMode::Transparent);
-    drawNoteText(s, "Tahoma", 10, 400, 0xA4A4A4, 7, 5, u"Full meaning of selected choice:");
+    drawNoteText(s, "Tahoma", 10, 400, look::kNoteHeading, 7, 5, u"Full meaning of selected choice:");
     const std::u16string& whole = rowText(ex, ex.noteRow);
     // The pinyin note draws its hint first and its text two pixels lower.
     if (ex.kind == ChoiceKind::Meaning) {
         drawNoteWholeText(s, whole, 18);
-        drawNoteText(s, "Tahoma", 9, 400, 0xC0C0C0, 7, 75, u"Click here to return to multichoice");
+        drawNoteText(s, "Tahoma", 9, 400, look::kNoteHint, 7, 75, u"Click here to return to multichoice");
     } else {
-        drawNoteText(s, "Tahoma", 9, 400, 0xC0C0C0, 7, 75, u"Click here to return to multichoice");
+        drawNoteText(s, "Tahoma", 9, 400, look::kNoteHint, 7, 75, u"Click here to return to multichoice");
         drawNoteWholeText(s, whole, 20);
     }
     endPaint(window);

@@ -59,6 +59,24 @@ constexpr Color kScrollFacePressed = 0xB4B4B4;
 constexpr Color kScrollOutline = 0xA5A5A5;
 constexpr Color kScrollArrow = 0x000080;
 
+// --- The exercises ------------------------------------------------------------
+
+constexpr Color kAnswerGround = 0xFFFFFF;      // an exercise's answer area
+constexpr Color kChoiceRow = 0x000080;         // a multiple-choice row at rest
+constexpr Color kChoiceHot = 0x0000FF;         // the row under the stylus, the right row once settled, the fitted note text
+constexpr Color kChoiceSettled = 0xDCDCDC;     // every other row once settled
+constexpr Color kNoteOutline = 0x808080;       // the whole-meaning note's rounded outline
+constexpr Color kNoteGround = 0xFFFFD7;        // the whole-meaning note's ground
+constexpr Color kNoteHeading = 0xA4A4A4;       // the note's heading
+constexpr Color kNoteHint = 0xC0C0C0;          // the note's way back to the choices
+
+// --- The exercise bar ---------------------------------------------------------
+
+constexpr Color kBarGround = 0xFFFFFF;
+constexpr Color kBarPassed = 0xEBEBEB;         // an exercise already passed
+constexpr Color kBarOutline = 0xDCDCDC;
+constexpr Color kBarSegments[5] = {0xD27878, 0x78D278, 0x7878D2, 0xFF924C, 0xB2EAEA};
+
 // --- Skin bitmaps of the control-skin library (ag.dll) -----------------------
 
 constexpr int kButtonSkinBitmap = 4;          // four 30 x 22 button faces

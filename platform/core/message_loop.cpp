@@ -75,6 +75,102 @@ Window keyTarget() {
     return target;
 }
 
+// The window a stylus event goes to, or None. A capture takes every stylus
+// event; otherwise the window under the stylus, unless the contact belongs to
+// another window or the window takes no input.
+Window stylusTarget(const InputEvent& e, const Contact& contact) {
+    Window target = captureWindow();
+    if (isWindow(target)) return target;
+    target = windowFromPoint(e.point);
+    if (target == Window::None) return Window::None;
+    bool contactEvent = e.kind == Msg::StylusMove || e.kind == Msg::StylusUp;
+    if (contactEvent && contact.active && target != contact.window) return Window::None;
+    if (!acceptsInput(target)) return Window::None;
+    return target;
+}
+
+// Touching a top-level window brings it forward, as a click does.
+void bringForward(Window target) {
+    Window root = target;
+    while (parentWindow(root) != Window::None) root = parentWindow(root);
+    WindowData* r = window_system::find(root);
+    if (r && !r->internal && !(r->style & StyleNoActivate) && root != foregroundWindow())
+        setForegroundWindow(root);
+}
+
+void setStylusCursor(Window target) {
+    if (sendMessage(target, Msg::SetCursor, windowValue(target), 0) == 0 && isWindow(target))
+        defaultWindowProc(target, Msg::SetCursor, 0, 0);
+}
+
+// A second press close in time and place on a window that asks for double
+// taps becomes a double tap.
+Msg pressKind(Window target, Point point, std::int64_t time) {
+    WindowData* d = window_system::find(target);
+    bool wantsDouble = d && (d->windowClass->info.style & ClassDoubleTaps);
+    if (wantsDouble && gLastTap.window == target && time - gLastTap.time <= kDoubleTapMilliseconds &&
+        std::abs(gLastTap.point.x - point.x) <= kDoubleTapDistance &&
+        std::abs(gLastTap.point.y - point.y) <= kDoubleTapDistance) {
+        gLastTap = LastTap{};
+        return Msg::StylusDoubleTap;
+    }
+    gLastTap = LastTap{target, point, time};
+    return Msg::StylusDown;
+}
+
+bool routeStylus(const InputEvent& e, Message& m) {
+    Contact contact = gContact;
+    if (e.kind == Msg::StylusDown) gContact = Contact{true, Window::None};
+    if (e.kind == Msg::StylusUp) gContact = Contact{};
+    if (window_system::menuInterceptsStylus(e.kind, e.point)) return false;
+    Window target = stylusTarget(e, contact);
+    if (target == Window::None) return false;
+    if (e.kind == Msg::StylusDown) {
+        gContact.window = target;
+        bringForward(target);
+        if (!isWindow(target)) return false;
+    }
+    if (e.kind == Msg::StylusDown || e.kind == Msg::StylusMove) {
+        setStylusCursor(target);
+        if (!isWindow(target)) return false;
+    }
+    Point client = screenToClient(target, e.point);
+    m.window = target;
+    m.msg = e.kind == Msg::StylusDown ? pressKind(target, e.point, m.time) : e.kind;
+    m.b = packPoint(client.x, client.y);
+    return true;
+}
+
+bool routeKey(const InputEvent& e, Message& m) {
+    Window target = keyTarget();
+    if (!acceptsInput(target)) return false;
+    m.window = target;
+    m.msg = e.kind;
+    m.a = e.key;
+    m.b = e.kind == Msg::Char ? 0 : e.modifiers;
+    return true;
+}
+
+// A close goes to the top owner of the foreground window, or else to the
+// last program window; with none left the program quits.
+bool routeClose(Message& m) {
+    Window target = foregroundWindow();
+    while (ownerWindow(target) != Window::None) target = ownerWindow(target);
+    if (target == Window::None) {
+        for (Window w : topLevelWindows()) {
+            WindowData* d = window_system::find(w);
+            if (d && !d->internal) target = w;
+        }
+    }
+    if (target == Window::None) {
+        postQuitMessage(0);
+        return false;
+    }
+    m.window = target;
+    m.msg = Msg::Close;
+    return true;
+}
+
 // Turns one queued input event into a message; false when it goes nowhere.
 bool routeInput(const InputEvent& e, Message& m) {
     m = Message{};
@@ -83,80 +179,14 @@ bool routeInput(const InputEvent& e, Message& m) {
         case Msg::StylusDown:
         case Msg::StylusMove:
         case Msg::StylusUp:
-        case Msg::RightButtonUp: {
-            bool contactEvent = e.kind == Msg::StylusMove || e.kind == Msg::StylusUp;
-            Contact contact = gContact;
-            if (e.kind == Msg::StylusDown) gContact = Contact{true, Window::None};
-            if (e.kind == Msg::StylusUp) gContact = Contact{};
-            if (window_system::menuInterceptsStylus(e.kind, e.point)) return false;
-            Window target = captureWindow();
-            bool captured = isWindow(target);
-            if (!captured) target = windowFromPoint(e.point);
-            if (target == Window::None) return false;
-            if (!captured && contactEvent && contact.active && target != contact.window) return false;
-            if (!captured && !acceptsInput(target)) return false;
-            if (e.kind == Msg::StylusDown) gContact.window = target;
-            if (e.kind == Msg::StylusDown) {
-                // Touching a top-level window brings it forward, as a click does.
-                Window root = target;
-                while (parentWindow(root) != Window::None) root = parentWindow(root);
-                WindowData* r = window_system::find(root);
-                if (r && !r->internal && !(r->style & StyleNoActivate) && root != foregroundWindow())
-                    setForegroundWindow(root);
-                if (!isWindow(target)) return false;
-            }
-            if (e.kind == Msg::StylusDown || e.kind == Msg::StylusMove) {
-                if (sendMessage(target, Msg::SetCursor, windowValue(target), 0) == 0 && isWindow(target))
-                    defaultWindowProc(target, Msg::SetCursor, 0, 0);
-                if (!isWindow(target)) return false;
-            }
-            Point client = screenToClient(target, e.point);
-            Msg kind = e.kind;
-            if (kind == Msg::StylusDown) {
-                WindowData* d = window_system::find(target);
-                bool wantsDouble = d && (d->windowClass->info.style & ClassDoubleTaps);
-                if (wantsDouble && gLastTap.window == target && m.time - gLastTap.time <= kDoubleTapMilliseconds &&
-                    std::abs(gLastTap.point.x - e.point.x) <= kDoubleTapDistance &&
-                    std::abs(gLastTap.point.y - e.point.y) <= kDoubleTapDistance) {
-                    kind = Msg::StylusDoubleTap;
-                    gLastTap = LastTap{};
-                } else {
-                    gLastTap = LastTap{target, e.point, m.time};
-                }
-            }
-            m.window = target;
-            m.msg = kind;
-            m.b = packPoint(client.x, client.y);
-            return true;
-        }
+        case Msg::RightButtonUp:
+            return routeStylus(e, m);
         case Msg::KeyDown:
         case Msg::KeyUp:
-        case Msg::Char: {
-            Window target = keyTarget();
-            if (!acceptsInput(target)) return false;
-            m.window = target;
-            m.msg = e.kind;
-            m.a = e.key;
-            m.b = e.kind == Msg::Char ? 0 : e.modifiers;
-            return true;
-        }
-        case Msg::Close: {
-            Window target = foregroundWindow();
-            while (ownerWindow(target) != Window::None) target = ownerWindow(target);
-            if (target == Window::None) {
-                for (Window w : topLevelWindows()) {
-                    WindowData* d = window_system::find(w);
-                    if (d && !d->internal) target = w;
-                }
-            }
-            if (target == Window::None) {
-                postQuitMessage(0);
-                return false;
-            }
-            m.window = target;
-            m.msg = Msg::Close;
-            return true;
-        }
+        case Msg::Char:
+            return routeKey(e, m);
+        case Msg::Close:
+            return routeClose(m);
         default:
             return false;
     }
