@@ -14,6 +14,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
+#include "shell/speak_option.h"
 #include "shell/window_table.h"
 #include "widgets/message_box.h"
 #include "widgets/skin_button.h"
@@ -30,6 +31,7 @@ enum Command : int {
     CommandStrokePractice = 50006,
     CommandAutoprogress = 50008,
     CommandResetDatabase = 50009,
+    CommandSpeakPinyin = 50010,
 };
 
 constexpr int kExercisesMenu = 40001;
@@ -169,6 +171,9 @@ bool runMainCommand(Window, int command) {
             return true;
         case CommandResetDatabase:
             resetDatabase();
+            return true;
+        case CommandSpeakPinyin:
+            toggleSpeakPinyin(mainMenuBar());
             return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {

@@ -11,6 +11,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 #include "shell/main_window.h"
 #include "data/settings.h"
 
@@ -85,6 +86,7 @@ void stopPenvesta() {
     // A program started again in this process (tests) opens the database of
     // its own program directory.
     chars::closeDatabase();
+    shutdownSpeech();
     shutdownAudio();
     stopPlatform();
     releaseSingleInstance();

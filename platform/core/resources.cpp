@@ -29,6 +29,7 @@ const MenuTemplate kMenu102{{
     }},
     PopupTemplate{{
         {50008, u"Autoprogress this exercise"},
+        {50010, u"Speak Pinyin"},
         {0, u""},
         {50009, u"Reset Database"},
     }},
