@@ -5,6 +5,7 @@
 // the samples of any older utterance, so a new request cuts the old one off
 // at the next block of samples.
 #include <atomic>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -107,6 +108,10 @@ void speakPinyin(std::u16string_view readings) {
         if (!worker.joinable()) {
             stopping = false;
             worker = std::thread(work);
+            // A process that ends without shutdownSpeech still joins the
+            // worker before its thread object is destroyed.
+            static const int joinedAtExit = std::atexit(shutdownSpeech);
+            (void)joinedAtExit;
         }
     }
     wake.notify_one();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/settings.h"
+#include "platform/speech.h"
 #include "platform/unicode.h"
 #include "tests/exercises/exercise_program.h"
 
@@ -83,7 +84,8 @@ protected:
 
     // The pinyin multiple choice: the row showing a text, and a tap on a row.
     int rowShowing(const std::u16string& text) {
-        for (const json& t : windows("ONPRNUNMC_Select").at(0)["texts"])
+        const json area = windows("ONPRNUNMC_Select").at(0);
+        for (const json& t : area["texts"])
             if (t["text"] == toUtf8(text)) return t["y"].get<int>() / 18;
         ADD_FAILURE() << "no row shows " << toUtf8(text);
         return 0;
@@ -112,6 +114,14 @@ protected:
     }
 };
 
+// "Speak Pinyin" can be turned off only where the program has speech.
+class SpeakPinyinOff : public SpokenPinyin {
+protected:
+    void SetUp() override {
+        if (!speechAvailable()) GTEST_SKIP() << "built without libespeak-ng: \"Speak Pinyin\" is greyed";
+    }
+};
+
 TEST_F(SpokenPinyin, TappingThePronunciationOnTheMainScreenSaysIt) {
     startWith({kOneReading, kThreeReadings, kUmlaut});
     for (int id : kSpoken) {
@@ -119,8 +129,7 @@ TEST_F(SpokenPinyin, TappingThePronunciationOnTheMainScreenSaysIt) {
         EXPECT_EQ(said("tapon " + quoted(character(id).pinyin)), Lines{speak(id)});
         EXPECT_EQ(said("tapon " + quoted(character(id).meaning)), Lines{}) << "the meaning is not spoken";
     }
-    toggleSpeakPinyin();
-    EXPECT_EQ(said("tapon \"Pronunciation:\""), Lines{speak(kUmlaut)}) << "a tap speaks with the option off";
+    EXPECT_EQ(said("tapon \"Pronunciation:\""), Lines{speak(kUmlaut)});
 }
 
 TEST_F(SpokenPinyin, ReviewSaysEachCharacterItShowsAndATapOnItsPronunciation) {
@@ -131,11 +140,6 @@ TEST_F(SpokenPinyin, ReviewSaysEachCharacterItShowsAndATapOnItsPronunciation) {
     EXPECT_EQ(said("tapon Previous"), Lines{speak(kThreeReadings)});
     EXPECT_EQ(said("tapon " + quoted(character(kThreeReadings).pinyin)), Lines{speak(kThreeReadings)});
     EXPECT_EQ(said("tapon " + quoted(character(kThreeReadings).meaning)), Lines{});
-    exec("tapon Close");
-
-    toggleSpeakPinyin();
-    EXPECT_EQ(said("tapon \"Review List\"\ntapon Next\ntapon Next"), Lines{});
-    EXPECT_EQ(said("tapon " + quoted(character(kUmlaut).pinyin)), Lines{speak(kUmlaut)});
 }
 
 TEST_F(SpokenPinyin, AddWordSaysThePickedCharacterWhenItsPronunciationIsTapped) {
@@ -171,9 +175,13 @@ TEST_F(SpokenPinyin, TonesSayTheReadingsAfterTheRightAnswer) {
     }
 }
 
-TEST_F(SpokenPinyin, OffSilencesTheExercises) {
+TEST_F(SpeakPinyinOff, SilencesReviewAndTheExercisesButNotATap) {
     startWith({kOneReading, kThreeReadings, kUmlaut});
     toggleSpeakPinyin();
+    EXPECT_EQ(said("tapon \"Review List\"\ntapon Next\ntapon Next"), Lines{});
+    EXPECT_EQ(said("tapon " + quoted(character(kUmlaut).pinyin)), Lines{speak(kUmlaut)});
+    exec("tapon Close");
+    EXPECT_EQ(said("tapon " + hanzi(kThreeReadings) + "\ntapon \"Pronunciation:\""), Lines{speak(kThreeReadings)});
     for (const Lines& lines : answerPinyinChoices()) EXPECT_EQ(lines, Lines{});
     exec("tapon Close\nmenu Exercises \"Tones Exercise\"");
     EXPECT_EQ(answerTones(askedCharacter()), Lines{});
@@ -181,7 +189,7 @@ TEST_F(SpokenPinyin, OffSilencesTheExercises) {
 
 // The option lives in one slot of "penv.opt", which keeps its size and every
 // other slot; 0, what files made before the option hold, is on.
-TEST_F(SpokenPinyin, TheOptionIsStoredInItsSlotAndSurvivesARestart) {
+TEST_F(SpeakPinyinOff, IsStoredInItsSlotAndSurvivesARestart) {
     startWith({kThreeReadings});
     const std::vector<std::int32_t> before = dir_.words("penv.opt");
     ASSERT_EQ(before.size(), std::size_t(settings::kSlotCount));

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/speech.h"
 #include "platform/speech/speech_probe.h"
 #include "platform/unicode.h"
+#include "tools/sounds/sound_synth.h"
 #include "tools/speech/pitch_track.h"
 
 namespace {
@@ -128,9 +131,13 @@ TEST_F(Playing, AStopOrANewRequestCutsTheUtteranceOff) {
     // Synthesis is far quicker than playing: nearly all of it still waits.
     ASSERT_GT(voiceBytesWaiting(), 0u);
     // A numbered sound plays beside it and leaves it alone.
-    playWaveFile(PENV_APP_DIR "/res/7.wav");
-    EXPECT_NE(playingWaveFile(), "");
+    const std::string sound = (std::filesystem::temp_directory_path() / ("penv_speech_7_" + std::to_string(getpid()) + ".wav")).string();
+    const std::vector<std::uint8_t> wav = sounds::wavFile(sounds::synthesise(7));
+    std::ofstream(sound, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+    playWaveFile(sound);
+    EXPECT_EQ(playingWaveFile(), sound);
     EXPECT_GT(voiceBytesWaiting(), 0u);
+    std::filesystem::remove(sound);
 
     stopSpeech();
     EXPECT_EQ(voiceBytesWaiting(), 0u);

@@ -32,7 +32,7 @@ constexpr Sample kSamples[] = {
 
 // The plot: time across, pitch up, one line per tone.
 constexpr int kWidth = 480, kHeight = 300;
-constexpr int kLeft = 50, kRight = 460, kTop = 20, kBottom = 260;
+constexpr int kLeft = 50, kRight = 460, kTop = 30, kBottom = 260;
 constexpr double kSeconds = 0.5;
 constexpr double kLowHz = 60, kHighHz = 130;
 constexpr Color kToneColours[4] = {0xD03030, 0x2E9A2E, 0x3050D0, 0xE08A00};
