@@ -26,18 +26,23 @@ function(penv_test name)
   endif()
 endfunction()
 
-# penv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program, run by `make bench`.
+# penv_bench(NAME SOURCES ... LIBS ... [DEPENDS target ...]): a Google
+# Benchmark program, run by `make bench`, built after the DEPENDS targets
+# (program files it reads). Nothing is made with PENV_BENCH=OFF.
 function(penv_bench name)
   if(NOT PENV_BENCH)
     return()
   endif()
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_compile_definitions(${name} PRIVATE PENV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              PENV_APP_DIR="${PENV_APP_DIR}")
+  if(B_DEPENDS)
+    add_dependencies(${name} ${B_DEPENDS})
+  endif()
   set_property(GLOBAL APPEND PROPERTY PENV_BENCHMARKS ${name})
 endfunction()
 

@@ -1,9 +1,6 @@
 #include "data/character_database.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,42 +17,25 @@ std::vector<std::int32_t> gBlock;
 const std::int32_t kEmptyBlock[2] = {8, 0};
 
 bool gOpenTried = false;
-int gFile = -1;
-std::int64_t gFileSize = 0;
+ReadOnlyFile gFile;
+// Whether the open file passed databaseIsUsable: -1 not checked yet.
+int gUsable = -1;
 
 void openIfNeeded() {
     if (gOpenTried) return;
     gOpenTried = true;  // a failed open is not retried
-    gFile = ::open(programFile("chars.dat").c_str(), O_RDONLY | O_CLOEXEC);
-    if (gFile < 0) return;
-    struct stat st {};
-    if (::fstat(gFile, &st) != 0) {
-        ::close(gFile);
-        gFile = -1;
-        return;
-    }
-    gFileSize = st.st_size;
+    openForReading(programFile("chars.dat"), gFile);
 }
 
-bool readAt(std::int64_t position, void* out, std::int64_t size) {
-    if (gFile < 0 || position < 0 || size < 0 || position + size > gFileSize) return false;
-    auto* p = static_cast<std::uint8_t*>(out);
-    while (size > 0) {
-        ssize_t n = ::pread(gFile, p, static_cast<std::size_t>(size), position);
-        if (n <= 0) return false;
-        p += n;
-        position += n;
-        size -= n;
-    }
-    return true;
-}
+// Reads from chars.dat; false outside the file or when it is not open.
+bool readAt(std::int64_t position, void* out, std::int64_t size) { return ::readAt(gFile, position, out, size); }
 
 // The file offset of id's record, or -1 when the table or the offset points
 // outside the file.
 std::int64_t recordOffset(std::int32_t id) {
     std::uint32_t offset = 0;
     if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4)) return -1;
-    if (static_cast<std::int64_t>(offset) + kRecordSize > gFileSize) return -1;
+    if (static_cast<std::int64_t>(offset) + kRecordSize > gFile.size) return -1;
     return offset;
 }
 
@@ -68,21 +48,55 @@ void keepTextsInsideFields(CharacterRecord& r) {
 }
 
 // The whole block must add up: every count non-negative, every stroke within
-// the views' point capacity, and the strokes filling exactly the length word.
+// the views' point capacity, the strokes filling exactly the length word, and
+// every point near the design box. (A point far outside it made every view
+// that draws the character busy for minutes.)
 bool blockIsConsistent(const std::vector<std::int32_t>& block) {
     const std::size_t words = block.size();
     if (words < 2 || block[0] != static_cast<std::int64_t>(words) * 4) return false;
     std::int32_t strokes = block[1];
     if (strokes < 0) return false;
+    auto sane = [](std::int32_t v) { return v >= kLowestStrokeCoordinate && v <= kHighestStrokeCoordinate; };
     std::size_t at = 2;
     for (std::int32_t s = 0; s < strokes; ++s) {
         if (at >= words) return false;
         std::int32_t points = block[at];
         if (points < 0 || points > kMaxPointsPerStroke) return false;
-        at += 1 + 3 * static_cast<std::size_t>(points);
+        const std::size_t first = at + 1;
+        at = first + 3 * static_cast<std::size_t>(points);
         if (at > words) return false;
+        for (std::size_t p = first; p < at; p += 3)
+            if (!sane(block[p]) || !sane(block[p + 1])) return false;
     }
     return at == words;
+}
+
+// The stroke block behind the record at `offset`, if it is whole and consistent.
+bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block) {
+    block.clear();
+    std::int32_t length = 0;
+    if (!readAt(offset + kRecordSize, &length, 4) || length < 8 || length % 4 != 0 ||
+        offset + kRecordSize + length > gFile.size)
+        return false;
+    block.resize(static_cast<std::size_t>(length) / 4);
+    if (readAt(offset + kRecordSize, block.data(), length) && blockIsConsistent(block)) return true;
+    block.clear();
+    return false;
+}
+
+// Every entry of the offset table leads behind the table to a whole record
+// and an undamaged stroke block; the table runs up to the first record and
+// holds at least ids 0 and 1.
+bool wholeFileIsUsable() {
+    std::int64_t tableEnd = gFile.size;
+    std::int64_t entries = 0;
+    std::vector<std::int32_t> block;
+    for (; 4 * entries + 4 <= tableEnd; ++entries) {
+        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries));
+        if (offset < 4 * (entries + 1) || !readBlock(offset, block)) return false;
+        tableEnd = std::min(tableEnd, offset);
+    }
+    return entries >= 2;
 }
 
 const std::int32_t* currentBlock() { return gBlock.empty() ? kEmptyBlock : gBlock.data(); }
@@ -125,13 +139,7 @@ const std::int32_t* load(std::int32_t id) {
     gBlock.clear();
     openIfNeeded();
     std::int64_t offset = id >= 0 ? recordOffset(id) : -1;
-    std::int32_t length = 0;
-    if (offset >= 0 && readAt(offset + kRecordSize, &length, 4) && length >= 8 && length % 4 == 0 &&
-        offset + kRecordSize + length <= gFileSize) {
-        std::vector<std::int32_t> block(static_cast<std::size_t>(length) / 4);
-        if (readAt(offset + kRecordSize, block.data(), length) && blockIsConsistent(block))
-            gBlock = std::move(block);
-    }
+    if (offset >= 0) readBlock(offset, gBlock);
     return currentBlock() + 1;
 }
 
@@ -152,17 +160,14 @@ StrokePosition strokePoint(int stroke, int point) {
 
 bool databaseIsUsable() {
     openIfNeeded();
-    // The table holds at least the entries of ids 0 and 1, so their records
-    // lie behind those 8 bytes.
-    constexpr std::int64_t kTableStart = 8;
-    return recordOffset(0) >= kTableStart && recordOffset(1) >= kTableStart;
+    if (gUsable < 0) gUsable = wholeFileIsUsable() ? 1 : 0;
+    return gUsable == 1;
 }
 
 void closeDatabase() {
-    if (gFile >= 0) ::close(gFile);
-    gFile = -1;
-    gFileSize = 0;
+    closeFile(gFile);
     gOpenTried = false;
+    gUsable = -1;
     gBlock.clear();
     std::memset(&gRecord, 0, sizeof gRecord);
 }

@@ -10,6 +10,10 @@
 constexpr int kMeaningUnits = 89;   // 88 units of text and the terminator
 constexpr int kPinyinUnits = 40;    // 39 units of text and the terminator
 constexpr int kMaxPointsPerStroke = 1000;
+// Strokes every hanzi view holds. The database is built within it (the
+// converter refuses a character with more), so every view shows, and every
+// exercise asks for, every stroke of every character.
+constexpr int kMaxStrokesPerCharacter = 30;
 
 struct CharacterRecord {
     std::uint16_t character;        // the hanzi, one UTF-16 unit; 0 in an empty record
@@ -34,6 +38,13 @@ std::u16string fieldText(const char16_t* field, int capacity);
 inline std::u16string meaningOf(const CharacterRecord& record) { return fieldText(record.meaning, kMeaningUnits); }
 inline std::u16string pinyinOf(const CharacterRecord& record) { return fieldText(record.pinyin, kPinyinUnits); }
 
+// Stroke points lie in design units, which the views show from 0 to about
+// 320 (the database's points lie within 0 to 308). A point more than that
+// box's size outside it can only come from a damaged file.
+constexpr std::int32_t kDesignBoxSize = 320;
+constexpr std::int32_t kLowestStrokeCoordinate = -kDesignBoxSize;
+constexpr std::int32_t kHighestStrokeCoordinate = 2 * kDesignBoxSize;
+
 struct StrokePosition {
     std::int32_t x;
     std::int32_t y;
@@ -48,7 +59,9 @@ CharacterRecord* currentCharacter();
 
 // Makes the stroke block of `id` current and returns it without its length
 // word: the stroke count, then per stroke its point count and (x, y, turn)
-// triples. A missing or inconsistent block reads as one with no strokes.
+// triples. A missing or damaged block (counts that do not add up, a point
+// outside the lowest to the highest stroke coordinate) reads as one with no
+// strokes.
 const std::int32_t* load(std::int32_t id);
 std::int32_t strokeCount();
 // Length word of the current block (8 for an empty block).
@@ -56,10 +69,11 @@ std::int32_t strokeBlockLength();
 StrokePosition strokeStart(int stroke);
 StrokePosition strokePoint(int stroke, int point);
 
-// Whether "chars.dat" can be used at all: it opens, and its offset table
-// leads to whole records, behind the table, for the dummy id 0 and the
-// first character. Without that every character reads as empty, and the
-// program must not run on it.
+// Whether "chars.dat" can be used: it opens, its offset table holds at least
+// the dummy id 0 and the first character, and every entry of the table leads
+// to a whole record, behind the table, followed by a whole, undamaged stroke
+// block. Otherwise characters would read as empty (or draw far outside their
+// views), and the program must not run on it. Reads the whole file once.
 bool databaseIsUsable();
 
 // Forgets the open file and the buffers, so the next read opens the file of

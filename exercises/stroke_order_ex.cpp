@@ -1,5 +1,7 @@
 #include "exercises/stroke_order_ex.h"
 
+#include <algorithm>
+
 #include "data/scores.h"
 #include "exercises/exercise_frame.h"
 #include "hanzi/hanzi_drawing.h"
@@ -43,8 +45,8 @@ struct StrokeOrderExercise {
 
 StrokeOrderExercise gExercise;
 
-// The strokes that can be tapped: every start the view knows.
-int strokeCount(const StrokeOrderExercise& ex) { return ex.view.starts.count; }
+// The strokes to tap: those the view draws (and can number).
+int strokeCount(const StrokeOrderExercise& ex) { return std::min(ex.view.buffer.strokeCount, ex.view.starts.count); }
 
 void drawView(StrokeOrderExercise& ex) {
     drawOrderSkeleton(ex.view, ex.selected);

@@ -4,9 +4,10 @@
 // The character database holds one stroke block at a time, and it belongs to
 // the user-interface thread. Each view converts the block once per character
 // into its StrokeBuffer; drawing, the animation thread and the tracing
-// judgement then read only that buffer. A view holds a fixed number of
-// strokes (20 or 30) of at most kMaxPointsPerStroke points: a character with
-// more strokes shows its first ones, and nothing is written past the table.
+// judgement then read only that buffer. A view holds kMaxStrokesPerCharacter
+// strokes of at most kMaxPointsPerStroke points, which the database is built
+// within; a damaged block with more strokes shows its first ones, and nothing
+// is written past the table.
 #include <cstdint>
 #include <vector>
 
@@ -30,21 +31,20 @@ struct StrokeBuffer {
 };
 
 // The first point of every stroke, for the stroke numbers of the review and
-// stroke-order views. It holds more strokes than those views' buffers, so
-// the glyph's numbers cover a character the animation has to cut short.
-// Beside each start it keeps the point a number marker is moved towards when
-// an earlier stroke starts at the same place (see thirdPointOf).
-constexpr int kStartListCapacity = 30;
+// stroke-order views, as many as their buffers hold. Beside each start it
+// keeps the point a number marker is moved towards when an earlier stroke
+// starts at the same place (see thirdPointOf).
+constexpr int kStartListCapacity = kMaxStrokesPerCharacter;
 struct StartList {
     int count = 0;
     Point entries[kStartListCapacity];
     Point thirdPoints[kStartListCapacity];
 };
 
-// Strokes per view.
-constexpr int kReviewStrokes = 20;
-constexpr int kPracticeStrokes = 30;
-constexpr int kOrderStrokes = 20;
+// Strokes per view: all of them hold every stroke of the largest character.
+constexpr int kReviewStrokes = kMaxStrokesPerCharacter;
+constexpr int kPracticeStrokes = kMaxStrokesPerCharacter;
+constexpr int kOrderStrokes = kMaxStrokesPerCharacter;
 
 using ViewTransform = Point (*)(int x, int y);
 

@@ -38,3 +38,18 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 long readFileInto(const std::string& path, void* out, std::size_t capacity);
 
 bool fileExists(const std::string& path);
+
+// A file kept open for reads at any position, for a large file that is read
+// a piece at a time (the character database). Empty when not open.
+struct ReadOnlyFile {
+    int descriptor = -1;
+    std::int64_t size = 0;
+};
+// Opens the file and takes its size; false (and `file` empty) when it cannot
+// be opened.
+bool openForReading(const std::string& path, ReadOnlyFile& file);
+// Reads exactly `size` bytes at `position`; false when the range does not lie
+// inside the file (as its size was at the open) or a read fails.
+bool readAt(const ReadOnlyFile& file, std::int64_t position, void* out, std::int64_t size);
+// Closes the file; `file` is empty afterwards.
+void closeFile(ReadOnlyFile& file);

@@ -11,8 +11,6 @@
 void openDocument(const std::string& path);
 // Opens a document of the program directory ("help/help.htm").
 void openProgramDocument(const std::string& relativeName);
-// Opens the help document, "help/help.htm".
-void openHelp();
 
 // An event worth telling a checker: the script driver prints it as one line
 // "KIND TEXT" ("sound 7", "open /path/help/help.htm", "debug ...",

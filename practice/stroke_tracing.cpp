@@ -1,5 +1,7 @@
 #include "practice/stroke_tracing.h"
 
+#include <algorithm>
+
 #include "hanzi/stroke_geometry.h"
 
 namespace {
@@ -55,6 +57,21 @@ void judgeOvershoot(PracticeState& state, const Stroke& stroke, Point q, Judgeme
         post(state, judgement, Finding::LineTooLong);
     else if (e > kOvershootWarning)
         post(state, judgement, Finding::NotTooLong);
+}
+
+// How far the pen is from the point it is measured against: warned once
+// until it comes back closer than kNearLine, fatal beyond kFarFromLine.
+void judgeDistance(PracticeState& state, int d, Judgement& judgement) {
+    if (d > kFarFromLine) {
+        post(state, judgement, Finding::FarFromLineFatal);
+    } else if (d > kNearLine) {
+        if (!state.farWarned) {
+            post(state, judgement, Finding::FarFromLineWarning);
+            state.farWarned = 1;
+        }
+    } else if (d < kNearLine) {
+        state.farWarned = 0;
+    }
 }
 
 }  // namespace
@@ -153,11 +170,59 @@ Judgement judgeMove(PracticeState& state, const StrokeBuffer& strokes, Point q) 
     }
     if (k < 1) return judgement;  // no stroke started (cannot happen while input is on)
 
-    int d = pixelDistance(q, stroke.at(k));
+    // The pen is measured against the target, or against the point it has
+    // just reached while that one is nearer: points lie 2 to 4 pixels apart
+    // (and a corner moves the target two on), so a pen on the line that has
+    // only just left a point may be 4 pixels from the next.
+    int d = std::min(pixelDistance(q, stroke.at(k)), pixelDistance(q, stroke.at(k - 1)));
     double e = progressAlong(stroke.at(k - 1), stroke.at(k + 1), q);
+    bool backward = e < state.previousProgress;
+
+    // A pen ahead of the target, or one that seems to go backwards, is first
+    // looked for further along the stroke: the nearest of the next few
+    // points, and on from there as long as the points keep getting nearer;
+    // the target catches up to the point after the nearest one, and a pen at
+    // or past the end is measured against the last point. A pen that rounds
+    // a corner or a hook is found on the new leg and is not counted as going
+    // backwards; one that really turns back gets farther from every later
+    // point. A point beyond a farther one counts only where the pen is on
+    // the line again, so a pen cutting straight across a bend does not jump
+    // the corner.
+    if (d > kNearLine || backward) {
+        // Nearer means nearer in whole squared pixels: the truncated
+        // distances tie too often to tell which way the pen is going.
+        auto squared = [&](int i) {
+            Point p = stroke.at(i);
+            return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        };
+        int best = std::min(squared(k), squared(k - 1));
+        int nearest = k;
+        for (int i = k + 1; i < n && i <= k + kLookAhead; ++i) {
+            // Beyond a farther point only where the pen is on the line again.
+            int di = squared(i);
+            if (di < best && (i == k + 1 || di <= kNearLine * kNearLine)) best = di, nearest = i;
+        }
+        if (nearest > k) {
+            for (int di; nearest + 1 < n && (di = squared(nearest + 1)) < best; ++nearest) best = di;
+            d = pixelDistance(q, stroke.at(nearest));
+            backward = false;
+            if (nearest >= n - 2) {
+                // The end is near: from now on the pen heads for the last
+                // point and may run past it.
+                state.target = n - 1;
+                state.previousProgress = kNoProgressYet;
+                judgeDistance(state, d, judgement);
+                judgement.pump = true;
+                return judgement;
+            }
+            state.target = nearest + 1;
+            state.previousProgress = e;
+            e = progressAlong(stroke.at(nearest), stroke.at(nearest + 2), q);
+        }
+    }
 
     // Backward: counted over the whole attempt; the first warns, the seventh ends it.
-    if (e < state.previousProgress) {
+    if (backward) {
         int errors = ++state.directionErrors;
         if (errors == 1)
             post(state, judgement, Finding::DirectionWarning);
@@ -166,36 +231,7 @@ Judgement judgeMove(PracticeState& state, const StrokeBuffer& strokes, Point q) 
         return judgement;
     }
 
-    // A pen ahead of the target: the target catches up to the point after
-    // the nearest one, as long as the points keep getting nearer.
-    if (d > kNearLine) {
-        int best = d;
-        for (int i = k + 1; i < n - 1; ++i) {
-            int di = pixelDistance(q, stroke.at(i));
-            if (di < best) {
-                best = di;
-                continue;
-            }
-            if (i > k + 1) {
-                state.target = i;
-                state.previousProgress = e;
-                e = progressAlong(stroke.at(i - 1), stroke.at(i + 1), q);
-            }
-            break;
-        }
-        d = best;
-    }
-
-    if (d > kFarFromLine) {
-        post(state, judgement, Finding::FarFromLineFatal);
-    } else if (d > kNearLine) {
-        if (!state.farWarned) {
-            post(state, judgement, Finding::FarFromLineWarning);
-            state.farWarned = 1;
-        }
-    } else if (d < kNearLine) {
-        state.farWarned = 0;
-    }
+    judgeDistance(state, d, judgement);
 
     if (e > kAdvanceProgress) {
         state.target += 1;

@@ -67,6 +67,7 @@ constexpr double kStrokeTooLong = 3.0;     // at the lift
 constexpr int kFinishDistance = 12;        // a lift this close to the end finishes the stroke
 constexpr int kDirectionErrorsAllowed = 6; // the seventh backward move is fatal
 constexpr double kNoProgressYet = -50.0;   // previous progress right after the target advanced
+constexpr int kLookAhead = 4;              // points the catch-up looks ahead, past farther ones
 
 struct PracticeState {
     int practiceMode = 0;       // 1 while "Practice" is held

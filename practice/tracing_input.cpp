@@ -99,6 +99,11 @@ void penUp(Point q) {
 
 void practiceViewStylus(Msg msg, int x, int y) {
     WritingExercise& w = writingState();
+    // The view keeps the stylus from down to up: a stroke that runs out of
+    // the view is still followed, and its lift, wherever it lands, ends the
+    // contact and is judged (it presses no button it happens to be over).
+    if (msg == Msg::StylusDown) setCapture(w.view.window);
+    if (msg == Msg::StylusUp && captureWindow() == w.view.window) releaseCapture();
     // Moves without a contact in the view (the stylus came down elsewhere)
     // are not even looked at.
     if (msg == Msg::StylusMove && !penInContact(w.practice)) return;

@@ -8,8 +8,10 @@
 
 #include "platform/menu.h"
 #include "platform/resources.h"
+#include "shell/commands.h"
 #include "shell/main_screen.h"
 #include "shell/main_window.h"
+#include "shell/program_resources.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/frame_box.h"
 #include "widgets/skin_button.h"
@@ -18,9 +20,6 @@
 namespace {
 
 constexpr char kAboutClass[] = "About Window";
-constexpr int kAboutMenu = 40004;
-constexpr int kAboutCommand = 41001;
-constexpr int kAboutTextResource = 51000;
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 1;
 constexpr int kVersionBuild = 458;
@@ -84,13 +83,13 @@ std::intptr_t aboutProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b
     return defaultWindowProc(window, msg, a, b);
 }
 
-Menu* aboutMenu() { return menuBarPopup(mainMenuBar(), kAboutMenu); }
+Menu* aboutMenu() { return menuBarPopup(mainMenuBar(), CommandAboutMenu); }
 
 }  // namespace
 
 void openAbout() {
     if (gWindow != Window::None) return;
-    enableMenuItem(aboutMenu(), kAboutCommand, false);
+    enableMenuItem(aboutMenu(), CommandAbout, false);
     registerWindowClass(WindowClass{kAboutClass, aboutProc, Cursor::Arrow, ClassRedrawOnResize, false, 0});
     Rect over = windowRect(mainWindow());
     gWindow = createWindow(kAboutClass, u"", StylePopup, over.left, over.top, rectWidth(over), rectHeight(over),
@@ -108,7 +107,7 @@ void openAbout() {
 void closeAbout() {
     if (gWindow == Window::None) return;
     destroyWindow(gWindow);
-    enableMenuItem(aboutMenu(), kAboutCommand, true);
+    enableMenuItem(aboutMenu(), CommandAbout, true);
 }
 
 bool isAboutOpen() { return gWindow != Window::None; }

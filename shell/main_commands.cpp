@@ -11,6 +11,7 @@
 #include "platform/menu.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "shell/commands.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
@@ -22,21 +23,6 @@
 
 namespace {
 
-enum Command : int {
-    CommandAbout = 41001,
-    CommandHelp = 41003,
-    CommandDoAll = 50000,
-    CommandMeaning = 50001,  // 50001 to 50005: the exercises in ExerciseType order
-    CommandGridSearch = 50005,
-    CommandStrokePractice = 50006,
-    CommandAutoprogress = 50008,
-    CommandResetDatabase = 50009,
-    CommandSpeakPinyin = 50010,
-};
-
-constexpr int kExercisesMenu = 40001;
-constexpr int kOptionsMenu = 40002;
-
 int gOpenExercise = ExerciseNone;
 int gSequenceStep = -1;  // -1 idle, else the exercise the sequence opened last
 
@@ -46,6 +32,7 @@ std::array<Owned<SkinButton>, kButtonCount> gButtons;
 void openAddWord() { browseEntries().openAddWord(); }
 void openReview() { browseEntries().openReview(); }
 void openWritingExercise() { browseEntries().openWritingExercise(); }
+void openHelp() { openProgramDocument("help/help.htm"); }
 
 Menu* popup(int buttonCommand) { return menuBarPopup(mainMenuBar(), buttonCommand); }
 
@@ -106,7 +93,7 @@ void toggleAutoprogress() {
     int open = gOpenExercise;
     int current = open >= 0 ? settings::getSetting(settings::autoprogressSlot(open)) : 0;
     int next = current == 0 ? 1 : 0;
-    checkMenuItem(popup(kOptionsMenu), CommandAutoprogress, next == 1);
+    checkMenuItem(popup(CommandOptionsMenu), CommandAutoprogress, next == 1);
     if (open < 0) return;
     exerciseEntry(open).setAutoprogress(next);
     settings::setSetting(settings::autoprogressSlot(open), next);
@@ -197,8 +184,8 @@ void learningListAction(int row, const char16_t*) {
 
 void setOpenExercise(int exerciseType) {
     gOpenExercise = exerciseType;
-    Menu* exercises = popup(kExercisesMenu);
-    Menu* options = popup(kOptionsMenu);
+    Menu* exercises = popup(CommandExercisesMenu);
+    Menu* options = popup(CommandOptionsMenu);
     bool none = exerciseType == ExerciseNone;
     for (int command = CommandDoAll; command <= CommandStrokePractice; ++command)
         enableMenuItem(exercises, command, none);

@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
+#include "shell/program_resources.h"
 #include "shell/speak_option.h"
 #include "shell/start_up.h"
 #include "widgets/widget_kit.h"
@@ -26,8 +27,6 @@ BitmapLibrary* gSkinLibrary = nullptr;
 BitmapLibrary* gPictureLibrary = nullptr;
 // Kept for the whole run for the input panel calls.
 InputPanelRecord gInputPanel;
-
-constexpr int kMenuBarResource = 102;
 
 // The data layer's audit changes the list view and the panels through these.
 void installAuditCallbacks() {
@@ -76,7 +75,7 @@ std::intptr_t onCreate(Window window) {
     //    says so and ends before it reads or writes any learner file.
     if (!passStartUpChecks(window) || !characterDatabaseUsable(window)) return -1;
     // 7. The menu bar.
-    gMenuBar = createMenuBar(window, kMenuBarResource);
+    gMenuBar = createMenuBar(window, kMainMenu);
     showSpeakPinyinItem(gMenuBar);
     // 8. The radical table.
     radicals::loadRadicalTable();

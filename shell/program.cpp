@@ -13,12 +13,10 @@
 #include "platform/sound.h"
 #include "platform/speech.h"
 #include "shell/main_window.h"
+#include "shell/program_resources.h"
 #include "data/settings.h"
 
 namespace {
-
-constexpr int kTitleString = 1;
-constexpr int kAcceleratorTable = 3;
 
 // The program's debug lines go to standard error and to a checker.
 void debugLine(const char* text) {
@@ -31,7 +29,8 @@ void debugLine(const char* text) {
 }  // namespace
 
 Window startPenvesta(const ProgramOptions& options) {
-    // 1. The title.
+    // 1. The program's resources, then the title.
+    installProgramResources();
     std::u16string title = loadString(kTitleString);
     std::string directory = options.programDirectory.empty() ? executableDirectory() : options.programDirectory;
     if (!directory.empty() && directory.back() != '/') directory.push_back('/');
@@ -70,7 +69,7 @@ Window startPenvesta(const ProgramOptions& options) {
 
 int runMessageLoop(Window main) {
     // 9. The message loop with the accelerator table.
-    const AcceleratorTable* accelerators = loadAccelerators(kAcceleratorTable);
+    const AcceleratorTable* accelerators = loadAccelerators(kMainAccelerators);
     Message m;
     while (getMessage(m)) {
         if (!translateAccelerator(main, accelerators, m)) {

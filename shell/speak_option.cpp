@@ -2,24 +2,22 @@
 
 #include "platform/menu.h"
 #include "platform/speech.h"
+#include "shell/commands.h"
 #include "widgets/speak_readings.h"
 
 namespace {
 
-constexpr int kOptionsMenu = 40002;
-constexpr int kSpeakPinyinItem = 50010;
-
-Menu* optionsMenu(Window menuBar) { return menuBarPopup(menuBar, kOptionsMenu); }
+Menu* optionsMenu(Window menuBar) { return menuBarPopup(menuBar, CommandOptionsMenu); }
 
 }  // namespace
 
 void showSpeakPinyinItem(Window menuBar) {
     Menu* options = optionsMenu(menuBar);
-    checkMenuItem(options, kSpeakPinyinItem, speakPinyinOn());
-    enableMenuItem(options, kSpeakPinyinItem, speechAvailable());
+    checkMenuItem(options, CommandSpeakPinyin, speakPinyinOn());
+    enableMenuItem(options, CommandSpeakPinyin, speechAvailable());
 }
 
 void toggleSpeakPinyin(Window menuBar) {
     setSpeakPinyinOn(!speakPinyinOn());
-    checkMenuItem(optionsMenu(menuBar), kSpeakPinyinItem, speakPinyinOn());
+    checkMenuItem(optionsMenu(menuBar), CommandSpeakPinyin, speakPinyinOn());
 }

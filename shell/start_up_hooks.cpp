@@ -48,9 +48,10 @@ bool passStartUpChecks(Window mainWindow) {
     return true;
 }
 
-// Without its character database the program would show empty questions and
-// still judge the learner's picks, clearing their scores: it says which file
-// is missing and ends before any of the learner's files is read or written.
+// Without its character database, or with a damaged record in it, the program
+// would show empty questions (or draw strokes far outside a view) and still
+// judge the learner's picks, clearing their scores: it says which file cannot
+// be used and ends before any of the learner's files is read or written.
 bool characterDatabaseUsable(Window mainWindow) {
     if (chars::databaseIsUsable()) return true;
     showMessageBox(mainWindow,

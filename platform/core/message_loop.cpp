@@ -57,6 +57,15 @@ struct LastTap {
     std::int64_t time = INT64_MIN / 2;
 } gLastTap;
 
+// The stylus contact in progress: from a stylus down to its lift. Its moves
+// and its lift belong to the window it came down on; another window under
+// the stylus never sees them, so a drag that began elsewhere and ends over
+// a button does not press it. A capture takes them wherever they land.
+struct Contact {
+    bool active = false;
+    Window window = Window::None;  // the window the contact came down on (None: nowhere, or a menu)
+} gContact;
+
 constexpr int kDoubleTapMilliseconds = 500;
 constexpr int kDoubleTapDistance = 4;
 
@@ -75,11 +84,18 @@ bool routeInput(const InputEvent& e, Message& m) {
         case Msg::StylusMove:
         case Msg::StylusUp:
         case Msg::RightButtonUp: {
+            bool contactEvent = e.kind == Msg::StylusMove || e.kind == Msg::StylusUp;
+            Contact contact = gContact;
+            if (e.kind == Msg::StylusDown) gContact = Contact{true, Window::None};
+            if (e.kind == Msg::StylusUp) gContact = Contact{};
             if (window_system::menuInterceptsStylus(e.kind, e.point)) return false;
             Window target = captureWindow();
-            if (!isWindow(target)) target = windowFromPoint(e.point);
+            bool captured = isWindow(target);
+            if (!captured) target = windowFromPoint(e.point);
             if (target == Window::None) return false;
-            if (captureWindow() != target && !acceptsInput(target)) return false;
+            if (!captured && contactEvent && contact.active && target != contact.window) return false;
+            if (!captured && !acceptsInput(target)) return false;
+            if (e.kind == Msg::StylusDown) gContact.window = target;
             if (e.kind == Msg::StylusDown) {
                 // Touching a top-level window brings it forward, as a click does.
                 Window root = target;

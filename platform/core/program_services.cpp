@@ -10,5 +10,3 @@ void playSound(int number) {
 }
 
 void openProgramDocument(const std::string& relativeName) { openDocument(programFile(relativeName)); }
-
-void openHelp() { openProgramDocument("help/help.htm"); }

@@ -1,8 +1,9 @@
 // Lines, rectangles, rounded rectangles and ellipses, on every plane of a
 // surface.
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/surface_internal.h"
@@ -11,23 +12,41 @@ using namespace surface_detail;
 
 namespace {
 
-// A 1-pixel line from a to b without the end point (Bresenham).
+// Every line is rasterised only where it meets its plane: a line may reach
+// far outside the surface (a damaged stroke point), and its cost must stay
+// bounded by the surface. The pixels inside are exactly those the whole line
+// would give.
+
+// A value clamped into [lo, hi] before it becomes an int, so that a
+// coordinate far outside the plane never overflows.
+int clampedInt(double v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : int(v); }
+
+// A 1-pixel line from a to b without the end point, as Bresenham's algorithm
+// steps it (with the error term e = dx - dy at the start, a step across when
+// 2e >= -dy and a step down when 2e <= dx). Along the longer axis it moves one
+// pixel per step; the other coordinate after t steps is, in closed form,
+// floor((2 t short + long) / (2 long)), the longer axis taking the tie.
+// So only the steps whose pixel lies on the plane are visited.
 void thinLine(Surface* s, Plane& plane, Point a, Point b, Color color) {
-    int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-    int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    int err = dx + dy;
-    int x = a.x, y = a.y;
-    while (x != b.x || y != b.y) {
-        paintDeviceSpan(s, plane, y, x, x + 1, color);
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    using Wide = __int128;
+    const std::int64_t dx = std::abs(std::int64_t(b.x) - a.x), dy = std::abs(std::int64_t(b.y) - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    const bool acrossMajor = dx >= dy;
+    const std::int64_t steps = acrossMajor ? dx : dy, minor = acrossMajor ? dy : dx;
+    if (steps == 0) return;
+    // Steps whose coordinate along the longer axis lies on the plane.
+    const std::int64_t start = acrossMajor ? a.x : a.y, sign = acrossMajor ? sx : sy;
+    const std::int64_t extent = acrossMajor ? plane.width : plane.height;
+    std::int64_t first = sign > 0 ? -start : start - (extent - 1);
+    std::int64_t last = sign > 0 ? extent - 1 - start : start;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, steps - 1);
+    for (std::int64_t t = first; t <= last; ++t) {
+        const std::int64_t across = std::int64_t((Wide(2) * t * minor + steps) / (Wide(2) * steps));
+        const std::int64_t x = acrossMajor ? a.x + sx * t : a.x + sx * across;
+        const std::int64_t y = acrossMajor ? a.y + sy * across : a.y + sy * t;
+        if (x < 0 || x >= plane.width || y < 0 || y >= plane.height) continue;
+        paintDeviceSpan(s, plane, int(y), int(x), int(x) + 1, color);
     }
 }
 
@@ -39,8 +58,11 @@ void wideLine(Surface* s, Plane& plane, Point a, Point b, int width, Color color
     double ax = a.x + offset, ay = a.y + offset, bx = b.x + offset, by = b.y + offset;
     double r = width / 2.0, r2 = r * r + 1e-9;
     double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
-    int top = int(std::floor(std::min(ay, by) - r)), bottom = int(std::ceil(std::max(ay, by) + r));
-    int left = int(std::floor(std::min(ax, bx) - r)), right = int(std::ceil(std::max(ax, bx) + r));
+    // The line's bounding box, within the plane.
+    int top = clampedInt(std::floor(std::min(ay, by) - r), 0, plane.height);
+    int bottom = clampedInt(std::ceil(std::max(ay, by) + r), -1, plane.height - 1);
+    int left = clampedInt(std::floor(std::min(ax, bx) - r), 0, plane.width);
+    int right = clampedInt(std::ceil(std::max(ax, bx) + r), -1, plane.width - 1);
     for (int y = top; y <= bottom; ++y) {
         int runStart = 0;
         bool inRun = false;
@@ -170,11 +192,13 @@ bool narrow(double ox, double cx, double c0, double lo, double hi, double& from,
 template <typename Candidates, typename Inside>
 void paintRows(Surface* s, Plane& plane, double top, double bottom, Candidates candidates, Inside inside,
                Color color) {
-    int firstRow = std::max(0, int(std::floor(top)) - 1), lastRow = std::min(plane.height - 1, int(std::ceil(bottom)));
+    int firstRow = clampedInt(std::floor(top) - 1, 0, plane.height);
+    int lastRow = clampedInt(std::ceil(bottom), -1, plane.height - 1);
     for (int y = firstRow; y <= lastRow; ++y) {
         double py = y + 0.5, from = -1e18, to = 1e18;
         if (!candidates(py, from, to)) continue;
-        int x0 = std::max(0, int(std::floor(from)) - 1), x1 = std::min(plane.width - 1, int(std::ceil(to)) + 1);
+        int x0 = clampedInt(std::floor(from) - 1, 0, plane.width);
+        int x1 = clampedInt(std::ceil(to) + 1, -1, plane.width - 1);
         int runStart = -1;
         for (int x = x0; x <= x1 + 1; ++x) {
             bool in = x <= x1 && inside(x + 0.5, py);
@@ -197,16 +221,21 @@ void thinLineScaled(Surface* s, Plane& plane, Point a, Point b, Color color) {
     if (a.x == b.x || a.y == b.y) {
         // Horizontal or vertical: the band is exactly the blocks from the
         // start up to the end block.
-        const int k = plane.scale;
-        int left = a.x, right = a.x + 1, top = a.y, bottom = a.y + 1;
+        const std::int64_t k = plane.scale;
+        std::int64_t left = a.x, right = std::int64_t(a.x) + 1, top = a.y, bottom = std::int64_t(a.y) + 1;
         if (a.y == b.y) {
-            left = a.x < b.x ? a.x : b.x + 1;
-            right = a.x < b.x ? b.x : a.x + 1;
+            left = a.x < b.x ? a.x : std::int64_t(b.x) + 1;
+            right = a.x < b.x ? b.x : std::int64_t(a.x) + 1;
         } else {
-            top = a.y < b.y ? a.y : b.y + 1;
-            bottom = a.y < b.y ? b.y : a.y + 1;
+            top = a.y < b.y ? a.y : std::int64_t(b.y) + 1;
+            bottom = a.y < b.y ? b.y : std::int64_t(a.y) + 1;
         }
-        for (int y = top * k; y < bottom * k; ++y) paintDeviceSpan(s, plane, y, left * k, right * k, color);
+        // The blocks' device pixels, within the plane.
+        const int x0 = int(std::clamp<std::int64_t>(left * k, 0, plane.width));
+        const int x1 = int(std::clamp<std::int64_t>(right * k, 0, plane.width));
+        const int y1 = int(std::clamp<std::int64_t>(bottom * k, 0, plane.height));
+        for (int y = int(std::clamp<std::int64_t>(top * k, 0, plane.height)); y < y1; ++y)
+            paintDeviceSpan(s, plane, y, x0, x1, color);
         return;
     }
     const double k = plane.scale, half = k / 2;

@@ -498,6 +498,81 @@ SourcePixels sourcePixels(const Surface* source, const Rect& area, int k, const 
     return SourcePixels{};
 }
 
+void putPixel(std::uint32_t& pixel, Color colour, RasterOp op) {
+    if (op == RasterOp::Copy) pixel = colour;
+    else pixel &= colour;
+}
+
+// A straight copy: the target's logical pixel (x, y) takes the source's
+// (x - dx, y - dy).
+struct ShiftedCopy {
+    const Surface* source;
+    int dx, dy;
+    RasterOp op;
+};
+
+void copyRow(const ShiftedCopy& c, std::uint32_t* row, int ty, int left, int right, int k, const SourcePixels& from) {
+    const int sy = ty - c.dy * k, shift = c.dx * k;
+    if (!from.base) {
+        for (int tx = left; tx < right; ++tx) putPixel(row[tx], logicalPixel(c.source, (tx - shift) / k, sy / k), c.op);
+        return;
+    }
+    const std::uint32_t* srow = from.at(left - shift, sy);
+    if (c.op == RasterOp::Copy) {
+        std::memcpy(row + left, srow, sizeof(std::uint32_t) * (right - left));
+    } else {
+        for (int tx = left; tx < right; ++tx) row[tx] &= srow[tx - left];
+    }
+}
+
+// A stretched copy of the source rectangle (sourceX, sourceY, sourceWidth,
+// sourceHeight) onto the target area; only the part `within` the source is
+// read. At scale 1 each target pixel takes the nearest source pixel; at a
+// larger scale each device pixel does the same within the source's plane of
+// that scale, or blends the source's bitmap.
+struct StretchedCopy {
+    const Surface* source;
+    Rect targetArea, within;
+    int sourceX, sourceY, sourceWidth, sourceHeight;
+    RasterOp op;
+};
+
+void copyRow(const StretchedCopy& c, std::uint32_t* row, int ty, int left, int right, int k,
+             const SourcePixels& from) {
+    const Rect readable = scaledRect(c.within, k);
+    const int x = c.targetArea.left * k, y = c.targetArea.top * k;
+    const long long w = rectWidth(c.targetArea) * k, h = rectHeight(c.targetArea) * k;
+    int sy = c.sourceY * k + int((long long)(ty - y) * c.sourceHeight * k / h);
+    if (sy < readable.top || sy >= readable.bottom) return;
+    for (int tx = left; tx < right; ++tx) {
+        int sx = c.sourceX * k + int((long long)(tx - x) * c.sourceWidth * k / w);
+        if (sx < readable.left || sx >= readable.right) continue;
+        putPixel(row[tx], from.base ? *from.at(sx, sy) : logicalPixel(c.source, sx / k, sy / k), c.op);
+    }
+}
+
+// The loop both block copies share: for every plane of the target, the
+// source's pixels at the plane's scale (taken before the copy when the source
+// is the target itself), then every device row of the target area inside the
+// clip, of which copyRow writes the pixels left to right - 1.
+template <typename Copy>
+void copyIntoPlanes(Surface* target, const Rect& targetArea, const Rect& sourceArea, const Copy& copy) {
+    for (Plane& plane : target->planes) {
+        const int k = plane.scale;
+        // Copying a surface onto itself must read the old pixels.
+        std::vector<std::uint32_t> copyOfSelf;
+        if (copy.source == target) copyOfSelf = plane.pixels;
+        const SourcePixels from = sourcePixels(copy.source, sourceArea, k,
+                                               copy.source == target ? copyOfSelf.data() : nullptr, plane.width);
+        for (const Rect& c : target->clip.rects) {
+            Rect r = scaledRect(rectIntersection(targetArea, c), k);
+            if (rectIsEmpty(r)) continue;
+            for (int ty = r.top; ty < r.bottom; ++ty)
+                copyRow(copy, plane.pixels.data() + std::size_t(ty) * plane.width, ty, r.left, r.right, k, from);
+        }
+    }
+}
+
 }  // namespace
 
 void blit(Surface* target, int x, int y, int width, int height, const Surface* source,
@@ -517,36 +592,7 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
         Rect r = rectIntersection(targetArea, c);
         if (!rectIsEmpty(r)) painted = rectUnion(painted, r);
     }
-    for (Plane& plane : target->planes) {
-        const int k = plane.scale;
-        // Copying a surface onto itself must read the old pixels.
-        std::vector<std::uint32_t> copyOfSelf;
-        if (source == target) copyOfSelf = plane.pixels;
-        const SourcePixels from =
-            sourcePixels(source, sourceArea, k, source == target ? copyOfSelf.data() : nullptr, plane.width);
-        for (const Rect& c : target->clip.rects) {
-            Rect r = scaledRect(rectIntersection(targetArea, c), k);
-            if (rectIsEmpty(r)) continue;
-            for (int ty = r.top; ty < r.bottom; ++ty) {
-                std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
-                const int sy = ty - dy * k, shift = dx * k;
-                if (from.base) {
-                    const std::uint32_t* srow = from.at(r.left - shift, sy);
-                    if (op == RasterOp::Copy) {
-                        std::memcpy(row + r.left, srow, sizeof(std::uint32_t) * rectWidth(r));
-                    } else {
-                        for (int tx = r.left; tx < r.right; ++tx) row[tx] &= srow[tx - r.left];
-                    }
-                    continue;
-                }
-                for (int tx = r.left; tx < r.right; ++tx) {
-                    Color colour = logicalPixel(source, (tx - shift) / k, sy / k);
-                    if (op == RasterOp::Copy) row[tx] = colour;
-                    else row[tx] &= colour;
-                }
-            }
-        }
-    }
+    copyIntoPlanes(target, targetArea, sourceArea, ShiftedCopy{source, dx, dy, op});
     if (op == RasterOp::Copy) {
         for (const Rect& c : target->clip.rects) forgetRunsUnder(target, rectIntersection(targetArea, c));
         if (!rectIsEmpty(painted)) {
@@ -558,42 +604,6 @@ void blit(Surface* target, int x, int y, int width, int height, const Surface* s
     markChanged(target);
 }
 
-namespace {
-
-// One plane of a stretched copy. At scale 1 each target pixel takes the
-// nearest source pixel; at a larger scale each device pixel does the same
-// within the source's plane of that scale, or blends the source's bitmap.
-void stretchPlane(Plane& plane, const Surface* target, const Surface* source, const std::uint32_t* selfPixels,
-                  const Rect& targetArea, int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
-    const int k = plane.scale;
-    Rect within = rectIntersection(rectFromSize(sourceX, sourceY, sourceWidth, sourceHeight),
-                                   Rect{0, 0, source->width, source->height});
-    if (rectIsEmpty(within)) return;
-    const SourcePixels from = sourcePixels(source, within, k, selfPixels, plane.width);
-    // Only source pixels that exist are read.
-    const Rect readable = scaledRect(within, k);
-    const int x = targetArea.left * k, y = targetArea.top * k;
-    const long long w = rectWidth(targetArea) * k, h = rectHeight(targetArea) * k;
-    for (const Rect& c : target->clip.rects) {
-        Rect r = scaledRect(rectIntersection(targetArea, c), k);
-        if (rectIsEmpty(r)) continue;
-        for (int ty = r.top; ty < r.bottom; ++ty) {
-            std::uint32_t* row = plane.pixels.data() + std::size_t(ty) * plane.width;
-            int sy = sourceY * k + int((long long)(ty - y) * sourceHeight * k / h);
-            if (sy < readable.top || sy >= readable.bottom) continue;
-            for (int tx = r.left; tx < r.right; ++tx) {
-                int sx = sourceX * k + int((long long)(tx - x) * sourceWidth * k / w);
-                if (sx < readable.left || sx >= readable.right) continue;
-                Color colour = from.base ? *from.at(sx, sy) : logicalPixel(source, sx / k, sy / k);
-                if (op == RasterOp::Copy) row[tx] = colour;
-                else row[tx] &= colour;
-            }
-        }
-    }
-}
-
-}  // namespace
-
 void stretchBlit(Surface* target, int x, int y, int width, int height, const Surface* source,
                  int sourceX, int sourceY, int sourceWidth, int sourceHeight, RasterOp op) {
     if (!target || !source || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
@@ -603,12 +613,12 @@ void stretchBlit(Surface* target, int x, int y, int width, int height, const Sur
     }
     PairLock lock(target, source);
     Rect targetArea = rectFromSize(x, y, width, height);
-    for (Plane& plane : target->planes) {
-        std::vector<std::uint32_t> copyOfSelf;
-        if (source == target) copyOfSelf = plane.pixels;
-        stretchPlane(plane, target, source, source == target ? copyOfSelf.data() : nullptr, targetArea, sourceX,
-                     sourceY, sourceWidth, sourceHeight, op);
-    }
+    // Only source pixels that exist are read.
+    Rect within = rectIntersection(rectFromSize(sourceX, sourceY, sourceWidth, sourceHeight),
+                                   Rect{0, 0, source->width, source->height});
+    if (!rectIsEmpty(within))
+        copyIntoPlanes(target, targetArea, within,
+                       StretchedCopy{source, targetArea, within, sourceX, sourceY, sourceWidth, sourceHeight, op});
     if (op == RasterOp::Copy)
         for (const Rect& c : target->clip.rects) forgetRunsUnder(target, rectIntersection(targetArea, c));
     markChanged(target);

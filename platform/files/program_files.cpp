@@ -124,3 +124,34 @@ bool fileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+bool openForReading(const std::string& path, ReadOnlyFile& file) {
+    file = ReadOnlyFile{};
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    file = ReadOnlyFile{fd, st.st_size};
+    return true;
+}
+
+bool readAt(const ReadOnlyFile& file, std::int64_t position, void* out, std::int64_t size) {
+    if (file.descriptor < 0 || position < 0 || size < 0 || position + size > file.size) return false;
+    auto* p = static_cast<std::uint8_t*>(out);
+    while (size > 0) {
+        ssize_t n = ::pread(file.descriptor, p, static_cast<std::size_t>(size), position);
+        if (n <= 0) return false;
+        p += n;
+        position += n;
+        size -= n;
+    }
+    return true;
+}
+
+void closeFile(ReadOnlyFile& file) {
+    if (file.descriptor >= 0) ::close(file.descriptor);
+    file = ReadOnlyFile{};
+}

@@ -13,9 +13,11 @@
 
 #include "data/character_database.h"
 #include "data/settings.h"
+#include "hanzi/view_transforms.h"
 #include "platform/png_image.h"
 #include "platform/program_files.h"
 #include "platform/unicode.h"
+#include "tests/support/database_strokes.h"
 #include "tests/support/program_directory.h"
 #include "tests/support/window_tree.h"
 
@@ -220,6 +222,21 @@ TEST_F(ReviewWindowTest, TheAnimationHoldsAnimateUntilItsLastStroke) {
     EXPECT_EQ(count(last, 0xC0C0C0) < count(atStart, 0xC0C0C0), true) << "the strokes cover the skeleton";
     exec("wait 3000");
     EXPECT_EQ(viewPixels(), last) << "the last picture stays";
+}
+
+// 露 has 21 strokes, the most of any character: the animation inks all of them.
+TEST_F(ReviewWindowTest, TheAnimationInksEveryStrokeOfTheLargestCharacter) {
+    start({"露"});
+    exec("tapon \"Review List\"\ntapon Animate\nwait 60000");
+    ASSERT_EQ(caption("Animate"), kReadyCaption) << "the animation has ended";
+    const std::vector<std::uint32_t> view = viewPixels();
+    const auto strokes = database_strokes::strokesOf(database_strokes::idOf(u'露'), toReviewPixels);
+    ASSERT_EQ(strokes.size(), 21u);
+    for (std::size_t s = 0; s < strokes.size(); ++s) {
+        // Later strokes' markers and arrows may lie on a few of its points.
+        EXPECT_GT(2 * database_strokes::inkedPoints(strokes[s], view, 100, 0x0000FF), int(strokes[s].size()))
+            << "stroke " << s + 1;
+    }
 }
 
 struct StopCase {

@@ -138,8 +138,14 @@ TEST(CharacterDatabaseFile, EveryRecordIsValid) {
         EXPECT_GE(r.pinyinLength, 2);
         EXPECT_LE(r.pinyinLength, 39);
         EXPECT_TRUE(terminated(r.pinyin, kPinyinUnits, r.pinyinLength));
-        for (const std::u16string& reading : split(std::u16string_view(r.pinyin, r.pinyinLength)))
+        // Each reading once, ü always written as such (never "v" or "u:").
+        std::vector<std::u16string> readings = split(std::u16string_view(r.pinyin, r.pinyinLength));
+        std::set<std::u16string> distinct;
+        for (const std::u16string& reading : readings) {
             EXPECT_TRUE(readingIsNumbered(reading)) << utf8(reading);
+            EXPECT_EQ(reading.find_first_of(u"v:"), std::u16string::npos) << utf8(reading);
+            EXPECT_TRUE(distinct.insert(reading).second) << utf8(reading) << " repeated";
+        }
 
         EXPECT_GE(r.radicalNumber, 1);
         EXPECT_LE(r.radicalNumber, 214);
@@ -163,11 +169,17 @@ TEST(CharacterDatabaseFile, GlossesCutShortInTheSourceAreWhole) {
 }
 
 TEST(CharacterDatabaseFile, EveryStrokeFitsEveryView) {
-    std::vector<std::string> beyondTwenty;
+    std::size_t most = 0;
+    std::string largest;
     for (int id = 1; id <= kCharacters; ++id) {
         const auto& strokes = database().strokes[id];
         SCOPED_TRACE(testing::Message() << "id " << id);
-        if (strokes.size() > 20) beyondTwenty.push_back(utf8(std::u16string(1, database().records[id].character)));
+        // Every view holds every stroke, so it draws all that the exercises ask for.
+        EXPECT_LE(strokes.size(), static_cast<std::size_t>(kMaxStrokesPerCharacter));
+        if (strokes.size() > most) {
+            most = strokes.size();
+            largest = utf8(std::u16string(1, database().records[id].character));
+        }
         for (const auto& stroke : strokes) {
             std::size_t n = stroke.size() / 3;
             EXPECT_GE(n, 3u);
@@ -186,8 +198,7 @@ TEST(CharacterDatabaseFile, EveryStrokeFitsEveryView) {
             }
         }
     }
-    // The one character beyond the 20 strokes that the review and stroke-order views hold.
-    EXPECT_EQ(beyondTwenty, std::vector<std::string>{"露"});
+    std::printf("most strokes: %s, %zu (the views hold %d)\n", largest.c_str(), most, kMaxStrokesPerCharacter);
 }
 
 TEST(CharacterDatabaseAgreement, StrokeCountsMatchUnihanTotalStrokes) {

@@ -87,6 +87,10 @@ TEST(PinyinRules, EveryReadingGetsItsToneDigit) {
         {"nu:3/lu:", u"n\u00FC3, l\u00FC5"},
         {"lue4/nue4/lu:e4", u"l\u00FCe4, n\u00FCe4"},  // no syllable lue: it is lüe
         {"bu4/bu2/bu4", u"bu4, bu2"},               // repeats go
+        {"lv4", u"l\u00FC4"},                       // v is ü too
+        {"nu:3/nv3", u"n\u00FC3"},                  // one reading in two spellings is kept once
+        {"lu:4/shuai4/lv4", u"l\u00FC4, shuai4"},
+        {"lve4", u"l\u00FCe4"},
         {"zhao1/zhao2/zhe/zhu4/zhuo2", u"zhao1, zhao2, zhe5, zhu4, zhuo2"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 // Whether the point spacing and corner marks of "chars.dat" suit stroke
-// tracing: the tracing judgement of the writing exercise runs a simulated
-// learner's pen over every character of the database, in the practice
-// view's pixels. A pen that follows the strokes must complete every
-// character without a warning; a pen that draws a stroke backwards must be
-// caught; a slightly unsteady pen must still get through nearly always.
-// Prints the figures (docs/stroke-practice.md). The same learner runs
-// through the real window in tests/practice.
+// tracing: the tracing judgement of the writing exercise, alone (no
+// windows), follows simulated learners over every character of the
+// database in the practice view's pixels, in a few seconds. Exact pens must
+// complete every character, hands on a mouse nearly every one, and wrong
+// traces must be caught. The same learners run through the real window in
+// tests/practice/simulated_learner_test.cpp, which gives the figures of
+// docs/stroke-practice.md.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <random>
 
 #include "data/character_database.h"
+#include "hanzi/stroke_geometry.h"
 #include "platform/program_files.h"
 #include "practice/stroke_tracing.h"
 #include "tests/support/learner_pen.h"
@@ -29,87 +30,88 @@ struct TracingFit : ::testing::Test {
         chars::closeDatabase();
     }
     static inline std::vector<StrokeBuffer> characters;
-};
 
-struct Steady {
-    double step;
-};
-std::vector<Point> steadyPen(const std::vector<Point>& line, int, void* context) {
-    return penAlong(line, static_cast<Steady*>(context)->step);
-}
-
-TEST_F(TracingFit, APenFollowingEveryStrokeCompletesEveryCharacter) {
-    for (double step : {1.0, 2.0}) {
-        Steady pen{step};
-        int clean = 0, warned = 0, failed = 0;
-        std::string which;
-        for (std::size_t i = 0; i < characters.size(); ++i) {
-            TracedCharacter t = traceCharacter(characters[i], steadyPen, &pen);
-            clean += t.complete && t.warnings == 0 && t.fatals == 0;
-            warned += t.warnings > 0;
-            failed += t.fatals > 0 || !t.complete;
-            if (!t.firstProblem.empty()) which += " (id " + std::to_string(i + 1) + " " + t.firstProblem + ")";
+    struct Tally {
+        int complete = 0, clean = 0;
+        std::map<std::string, int> problems;
+    };
+    template <typename Pen>
+    static Tally sweep(const char* name, Pen pen) {
+        Tally t;
+        auto call = [](const std::vector<Point>& line, int s, void* context) { return (*static_cast<Pen*>(context))(line, s); };
+        for (const StrokeBuffer& character : characters) {
+            TracedCharacter c = traceCharacter(character, call, &pen);
+            t.complete += c.complete;
+            t.clean += c.complete && c.warnings == 0;
+            if (!c.firstProblem.empty()) ++t.problems[c.firstProblem.substr(c.firstProblem.find(':') + 2)];
         }
-        std::printf("pen %.0f px per move: %d of %zu characters complete without a warning, %d with a warning, "
-                    "%d not complete%s\n",
-                    step, clean, characters.size(), warned, failed, which.c_str());
-        EXPECT_EQ(clean, kCharacters) << "step " << step;
+        std::printf("%-34s completed %4d  clean %4d  first lines:", name, t.complete, t.clean);
+        for (const auto& [line, count] : t.problems) std::printf(" %d \"%s\"", count, line.c_str());
+        std::printf("\n");
+        return t;
     }
-}
+};
 
-TEST_F(TracingFit, AStrokeDrawnBackwardsIsCaught) {
-    int tellable = 0, caught = 0, shortCaught = 0, shortStrokes = 0;
-    std::map<std::string, int> lines;
-    std::string missed;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        for (int s = 0; s < characters[i].strokeCount; ++s) {
-            ReversedStroke r = traceReversed(characters[i], s, 1.0);
-            if (r.caught) ++lines[r.line];
-            if (!r.tellable) {
-                ++shortStrokes;
-                shortCaught += r.caught;
-                continue;
+TEST_F(TracingFit, ExactPensCompleteEveryCharacterAndTheSlowOnesCleanly) {
+    for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
+        for (int step = 1; step <= 6; ++step) {
+            std::string name = "exact " + std::to_string(step) + " px, rounded " +
+                               (rounding == PenRounding::Nearest ? "to nearest" : "down");
+            Tally t = sweep(name.c_str(), [&](const std::vector<Point>& line, int) {
+                return exactContact(line, step, rounding);
+            });
+            EXPECT_EQ(t.complete, kCharacters) << name;
+            if (step <= 2) {
+                EXPECT_EQ(t.clean, kCharacters) << name;
             }
-            ++tellable;
-            caught += r.caught;
-            if (!r.caught) missed += " (id " + std::to_string(i + 1) + " stroke " + std::to_string(s + 1) + ")";
         }
     }
-    std::printf("stroke drawn backwards: caught in %d of %d strokes whose end lies outside their start square%s; "
-                "%d of the %d shorter ones caught too; lines:",
-                caught, tellable, missed.c_str(), shortCaught, shortStrokes);
-    for (const auto& [line, count] : lines) std::printf(" %d \"%s\"", count, line.c_str());
-    std::printf("\n");
-    EXPECT_EQ(caught, tellable);
 }
 
-struct Unsteady {
-    std::mt19937 random;
-};
-std::vector<Point> unsteadyPen(const std::vector<Point>& line, int, void* context) {
-    std::uniform_real_distribution<double> offset(-1.5, 1.5);
-    std::vector<double> sideways;
-    for (std::size_t i = 0; i < 4 * line.size() + 8; ++i) sideways.push_back(offset(static_cast<Unsteady*>(context)->random));
-    return penAlong(line, 1.0, sideways);
+TEST_F(TracingFit, HandsOnAMouseCompleteNearlyEveryCharacter) {
+    std::mt19937 random(2026);
+    auto hand = [&](HandStyle style) {
+        return [&random, style](const std::vector<Point>& line, int) { return handContact(line, style, random); };
+    };
+    HandStyle pastTheEnd = kCarefulHand;
+    pastTheEnd.lift[0] = pastTheEnd.lift[1] = 3.0;
+    sweep("careful hand", hand(kCarefulHand));
+    Tally typical = sweep("typical hand", hand(kTypicalHand));
+    Tally hurried = sweep("hurried hand", hand(kHurriedHand));
+    Tally past = sweep("careful hand lifting 3 px past", hand(pastTheEnd));
+    EXPECT_GE(typical.complete, kCharacters * 99 / 100);
+    EXPECT_GE(typical.clean, kCharacters * 70 / 100);
+    EXPECT_GE(hurried.complete, kCharacters * 95 / 100);
+    EXPECT_GE(past.clean, kCharacters * 99 / 100);
 }
 
-TEST_F(TracingFit, AnUnsteadyPenCompletesNearlyEveryCharacter) {
-    // Up to 1.5 pixels to either side of the stroke at every stylus event.
-    Unsteady pen{std::mt19937(20261215)};
-    int complete = 0, clean = 0;
-    std::map<std::string, int> first;
-    for (const StrokeBuffer& character : characters) {
-        TracedCharacter t = traceCharacter(character, unsteadyPen, &pen);
-        complete += t.complete;
-        clean += t.complete && t.warnings == 0;
-        if (!t.complete) ++first[t.firstProblem.substr(t.firstProblem.find(':') + 2)];
+TEST_F(TracingFit, WrongTracesAreCaught) {
+    int tried[4] = {}, caught[4] = {};
+    std::string missed[4];
+    auto count = [&](int guard, const StrokeBuffer& b, int s, const PenContact& wrong, std::size_t id) {
+        ++tried[guard];
+        bool c = traceWrong(b, s, wrong).caught;
+        caught[guard] += c;
+        if (!c && missed[guard].size() < 200) missed[guard] += " " + std::to_string(id) + "/" + std::to_string(s + 1);
+    };
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const StrokeBuffer& b = characters[i];
+        for (int s = 0; s < b.strokeCount; ++s) {
+            std::vector<Point> line = strokeLine(b, s);
+            if (!inSquare(line.front(), kStartSquareSide, line.back())) count(0, b, s, backwardContact(line), i + 1);
+            if (s + 1 < b.strokeCount) count(1, b, s, exactContact(strokeLine(b, s + 1), 2.0), i + 1);
+            for (double side : {8.0, -8.0}) {
+                PenContact beside = besideContact(line, side);
+                if (!beside.moves.empty()) count(2, b, s, beside, i + 1);
+            }
+            if (hasCorner(b, s)) count(3, b, s, chordContact(line), i + 1);
+        }
     }
-    std::printf("pen jittering up to 1.5 px sideways, 1 px per move: %d of %zu characters complete (%d without a "
-                "warning); the rest end on:",
-                complete, characters.size(), clean);
-    for (const auto& [line, count] : first) std::printf(" %d \"%s\"", count, line.c_str());
-    std::printf("\n");
-    EXPECT_GE(complete, kCharacters * 95 / 100);
+    const char* names[4] = {"stroke drawn backwards", "next stroke first", "8 px beside the stroke",
+                            "chord of a stroke with a corner"};
+    for (int g = 0; g < 4; ++g) std::printf("%-34s caught %d of %d%s\n", names[g], caught[g], tried[g], missed[g].c_str());
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(caught[g], tried[g]) << names[g];
+    EXPECT_GE(caught[3] * 1000, tried[3] * 999);
 }
 
 }  // namespace

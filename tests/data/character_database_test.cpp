@@ -100,6 +100,11 @@ TEST_F(CharacterDatabaseTest, DamagedFilesReadAsEmpty) {
         {"stroke count too big", [](auto& b, std::size_t at, auto& w) { w(b, at + 4, 3); }, true},
         {"negative point count", [](auto& b, std::size_t at, auto& w) { w(b, at + 8, -1); }, true},
         {"point count past the block", [](auto& b, std::size_t at, auto& w) { w(b, at + 8, 999); }, true},
+        {"a point far outside the design box", [](auto& b, std::size_t at, auto& w) { w(b, at + 12, 100000); }, true},
+        {"a point just right of the sane range",
+         [](auto& b, std::size_t at, auto& w) { w(b, at + 12 + 12, kHighestStrokeCoordinate + 1); }, true},
+        {"a point just above the sane range",
+         [](auto& b, std::size_t at, auto& w) { w(b, at + 12 + 4, kLowestStrokeCoordinate - 1); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +120,21 @@ TEST_F(CharacterDatabaseTest, DamagedFilesReadAsEmpty) {
         chars::load(1);
         EXPECT_EQ(chars::strokeCount(), 1);
         EXPECT_EQ(chars::readCharacter(1 << 20)->character, 0);  // far beyond the file
+        EXPECT_FALSE(chars::databaseIsUsable()) << "the program must not start on it";
     }
+}
+
+// The sane range reaches one design box beyond the box on every side.
+TEST_F(CharacterDatabaseTest, PointsAtTheEdgesOfTheSaneRangeRead) {
+    auto characters = sample();
+    characters[2].strokes[1].xyTurn = {kLowestStrokeCoordinate, kHighestStrokeCoordinate, 0,
+                                       kHighestStrokeCoordinate, kLowestStrokeCoordinate, 0};
+    install(buildCharsDat(characters));
+    EXPECT_TRUE(chars::databaseIsUsable());
+    chars::load(2);
+    EXPECT_EQ(chars::strokeCount(), 2);
+    EXPECT_EQ(chars::strokePoint(1, 1).x, kHighestStrokeCoordinate);
+    EXPECT_EQ(chars::strokePoint(1, 1).y, kLowestStrokeCoordinate);
 }
 
 TEST_F(CharacterDatabaseTest, StoredLengthsAreKeptInsideTheFields) {

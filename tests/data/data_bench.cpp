@@ -1,5 +1,5 @@
-// Reading all 1000 records, loading all 1000 stroke blocks, and one score
-// write-through. Uses the real database of the build when it is there,
+// Reading all 1000 records, loading all 1000 stroke blocks, the start-up
+// check of the whole file, and one score write-through. Uses the real database of the build when it is there,
 // otherwise a synthetic one of the same shape.
 #include <benchmark/benchmark.h>
 
@@ -59,6 +59,16 @@ void BM_LoadAllStrokeBlocks(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllStrokeBlocks)->Unit(benchmark::kMicrosecond);
+
+// The start-up check: every record and stroke block of the file, once.
+void BM_CheckWholeDatabase(benchmark::State& state) {
+    benchDirectory();
+    for (auto _ : state) {
+        chars::closeDatabase();
+        benchmark::DoNotOptimize(chars::databaseIsUsable());
+    }
+}
+BENCHMARK(BM_CheckWholeDatabase)->Unit(benchmark::kMicrosecond);
 
 void BM_SetScoreWriteThrough(benchmark::State& state) {
     benchDirectory();

@@ -86,4 +86,28 @@ TEST(ProgramFilesTest, ReplaceIntoAMissingDirectoryFails) {
     EXPECT_FALSE(replaceFile(dir.file("no/such/file"), fresh, sizeof fresh));
 }
 
+// Reads at a position take exactly the bytes asked for, and only from inside
+// the file: a range reaching past its end, or a negative one, reads nothing.
+TEST(ProgramFilesTest, PositionedReadsStayInsideTheFile) {
+    TempProgramDirectory dir;
+    const std::string path = dir.file("chars.dat");
+    writeBytes(path, {10, 11, 12, 13, 14, 15});
+    ReadOnlyFile file;
+    ASSERT_TRUE(openForReading(path, file));
+    EXPECT_EQ(file.size, 6);
+    std::uint8_t bytes[4] = {};
+    ASSERT_TRUE(readAt(file, 2, bytes, 4));
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + 4), (std::vector<std::uint8_t>{12, 13, 14, 15}));
+    struct Range {
+        std::int64_t position, size;
+    };
+    for (Range r : {Range{3, 4}, Range{-1, 2}, Range{0, -1}, Range{6, 1}})
+        EXPECT_FALSE(readAt(file, r.position, bytes, r.size)) << r.position << " " << r.size;
+    EXPECT_TRUE(readAt(file, 6, bytes, 0));
+    closeFile(file);
+    EXPECT_FALSE(readAt(file, 0, bytes, 1));
+    EXPECT_FALSE(openForReading(dir.file("missing.dat"), file));
+    EXPECT_EQ(file.descriptor, -1);
+}
+
 }  // namespace

@@ -62,6 +62,21 @@ TEST_F(GridWindow, RightPickScoresAndSettlesTheGrid) {
     EXPECT_TRUE(shows("Select the matching Hanzi..."));
 }
 
+TEST_F(GridWindow, APickSlidOntoCloseDoesNotCloseTheExercise) {
+    open({5, 6, 7});
+    std::string close;
+    for (const json& b : windows("ButtonClassWndClass"))
+        for (const json& t : b["texts"])
+            if (t["text"].get<std::string>().find("Close") != std::string::npos)
+                close = std::to_string(b["rect"][0].get<int>() + 10) + " " + std::to_string(b["rect"][1].get<int>() + 10);
+    ASSERT_FALSE(close.empty());
+    // Only a press that began on the button clicks it.
+    auto lines = exec("drag " + gridPoint(otherCell()) + " " + close);
+    EXPECT_EQ(countLines(lines, "sound 6"), 0);
+    EXPECT_EQ(windows(kGrid).size(), 1u);
+    EXPECT_EQ(scoresOf(askedInGrid()).slot[4], 0);
+}
+
 TEST_F(GridWindow, DragThenLiftJudgesTheCellLastHovered) {
     open({5, 6, 7});
     // Pressed on another cell, dragged onto the asked one: right.

@@ -3,7 +3,9 @@
 // it), the pass flag written with every right tap made before a wrong one,
 // the exercise's own feedback texts, Answer, and taps after the end.
 #include "hanzi/view_transforms.h"
+#include "platform/png_image.h"
 #include "tests/exercises/exercise_program.h"
+#include "tests/support/database_strokes.h"
 
 namespace {
 
@@ -151,6 +153,38 @@ TEST_F(StrokeOrderWindow, AnswerOnAMiddleQuestionNumbersEveryStroke) {
     EXPECT_TRUE(shows("Click 'Next' to proceed to next kanji."));
     EXPECT_EQ(numbers(), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(scoresOf(3).slot[3], 0);
+}
+
+// 露 has 21 strokes, the most of any character of the build's database: the
+// view draws every stroke the exercise asks for, and the 21st tap finishes it.
+TEST_F(StrokeOrderWindow, TheLargestCharacterDrawsEveryStrokeItAsksFor) {
+    const std::int32_t dew = database_strokes::idOf(u'露');
+    copyAppFiles(dir_, {"chars.dat"});
+    dir_.writeLearningList({dew});
+    startWithFiles();
+    exec("menu Exercises \"Stroke Order\"");
+
+    const std::string shot = dir_.file("order.png");
+    exec("shot " + shot);
+    std::vector<std::uint32_t> screen, view;
+    int w = 0, h = 0;
+    ASSERT_TRUE(readPng(shot, screen, w, h));
+    json rect = windows(kView).at(0)["rect"];
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 150; ++x)
+            view.push_back(screen[std::size_t((rect[1].get<int>() + y) * w + rect[0].get<int>() + x)]);
+    const auto strokes = database_strokes::strokesOf(dew, toOrderPixels);
+    ASSERT_EQ(strokes.size(), 21u);
+    for (std::size_t k = 0; k < strokes.size(); ++k)
+        EXPECT_EQ(database_strokes::inkedPoints(strokes[k], view, 150, 0x0000FF), int(strokes[k].size()))
+            << "stroke " << k + 1 << " is drawn in blue";
+
+    for (std::size_t k = 0; k + 1 < strokes.size(); ++k)
+        EXPECT_TRUE(verdict(tapView(strokes[k][0]), "sound 7")) << "stroke " << k + 1;
+    EXPECT_TRUE(verdict(tapView(strokes.back()[0]), "sound 1"));
+    EXPECT_TRUE(shows("Exercise Complete."));
+    const std::vector<std::string> shown = numbers();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "21"), shown.end());
 }
 
 TEST_F(StrokeOrderWindow, InTheSequenceTheLastQuestionSaysClose) {

@@ -12,7 +12,7 @@ namespace hanzi_fixture {
 // Learning List positions (1-based) and ids are the same.
 constexpr int kCross = 1;     // 十: a level stroke with a corner flag halfway, then a short vertical one
 constexpr int kPerson = 2;    // 人: two strokes from the same start (their markers collide)
-constexpr int kDew = 3;       // 露: 21 strokes, one more than the review view holds
+constexpr int kDew = 3;       // 露: 21 strokes, the most of any character
 constexpr int kShortStrokes = 4;  // strokes of 2 and 1 points
 
 // Where stroke i of 露 starts.

@@ -300,19 +300,21 @@ TEST_F(HanziViewTest, AStoppedAnimationsLateEndDoesNotReleaseTheNextOne) {
     EXPECT_EQ(button.held, 0);
 }
 
-TEST_F(HanziViewTest, ACharacterWithMoreStrokesThanTheViewHoldsAnimatesItsFirstTwenty) {
+TEST_F(HanziViewTest, ACharacterOfTwentyOneStrokesNumbersAndAnimatesThemAll) {
     createReviewView(host, 8, 8, hanzi_fixture::kDew, 1);
-    EXPECT_TRUE(showsText("21"));  // the glyph numbers all of them
-    EXPECT_EQ(view().buffer.strokeCount, 20);
+    EXPECT_TRUE(showsText("21"));
+    EXPECT_EQ(view().buffer.strokeCount, 21);
     startAnimating();
     // Per 4-point stroke: 400 + 400 + 3 x 12 ms, after the first 150.
-    const int end = 150 + 20 * 836;
+    const int end = 150 + 21 * 836;
+    const Point last = toReviewPixels(hanzi_fixture::dewX(20), hanzi_fixture::dewY(20) + 40);
+    advanceTo(150 + 20 * 836);  // the last stroke's marker: its skeleton is still grey
+    EXPECT_EQ(pixel(last.x, last.y), kGrey);
     advanceTo(end - 1);
     EXPECT_EQ(button.held, 1);
     advanceTo(end);
     EXPECT_EQ(button.held, 0);
-    const Point twentieth = toReviewPixels(hanzi_fixture::dewX(19), hanzi_fixture::dewY(19) + 40);
-    EXPECT_EQ(pixel(twentieth.x, twentieth.y), kBlue);
+    EXPECT_EQ(pixel(last.x, last.y), kBlue);
 }
 
 TEST_F(HanziViewTest, AHeldButtonCannotStartASecondAnimation) {

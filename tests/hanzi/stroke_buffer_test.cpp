@@ -62,26 +62,29 @@ TEST(StrokeBuffer, StartListTakesFirstPointsAndTheMarkersThirdPointStandIns) {
     EXPECT_EQ(thirdPointOf(buffer, 2).y, 90);
 }
 
-TEST(StrokeBuffer, ACharacterBeyondTheViewsCapacityShowsItsFirstStrokes) {
+TEST(StrokeBuffer, EveryViewHoldsTheLargestCharacterAndADamagedBlockShowsItsFirstStrokes) {
     std::vector<FixtureStroke> strokes;
     for (int i = 0; i < 21; ++i) strokes.push_back(line(10 * i, 0, 10 * i, 300, 3));  // as many as 露
     auto block = blockOf(strokes);
-    StrokeBuffer review = makeStrokeBuffer(kReviewStrokes);
-    fillStrokeBuffer(review, block.data(), block.size(), toReviewPixels);
-    EXPECT_EQ(review.strokeCount, 20);
-    EXPECT_EQ(review.pointCounts.size(), 20u);
-    EXPECT_EQ(pointAt(review, 19, 0).x, toReviewPixels(190, 0).x);
+    for (int capacity : {kReviewStrokes, kPracticeStrokes, kOrderStrokes}) {
+        StrokeBuffer buffer = makeStrokeBuffer(capacity);
+        fillStrokeBuffer(buffer, block.data(), block.size(), toReviewPixels);
+        EXPECT_EQ(buffer.strokeCount, 21);
+        EXPECT_EQ(pointAt(buffer, 20, 0).x, toReviewPixels(200, 0).x);
+    }
     StartList list;
     fillStartList(list, block.data(), block.size(), toReviewPixels);
-    EXPECT_EQ(list.count, 21);  // the glyph still numbers every stroke
+    EXPECT_EQ(list.count, 21);
 
+    // More strokes than any character may have: the first ones, and nothing beyond the tables.
     for (int i = 0; i < 12; ++i) strokes.push_back(line(0, 10 * i, 300, 10 * i, 3));  // 33 strokes
     block = blockOf(strokes);
     fillStartList(list, block.data(), block.size(), toReviewPixels);
-    EXPECT_EQ(list.count, kStartListCapacity);
+    EXPECT_EQ(list.count, kMaxStrokesPerCharacter);
     StrokeBuffer practice = makeStrokeBuffer(kPracticeStrokes);
     fillStrokeBuffer(practice, block.data(), block.size(), toPracticePixels);
-    EXPECT_EQ(practice.strokeCount, 30);
+    EXPECT_EQ(practice.strokeCount, kMaxStrokesPerCharacter);
+    EXPECT_EQ(practice.pointCounts.size(), std::size_t(kMaxStrokesPerCharacter));
 }
 
 TEST(StrokeBuffer, ABlockThatDoesNotAddUpStopsWhereItStopsMakingSense) {

@@ -4,6 +4,7 @@
 #include "platform/inspect.h"
 #include "platform/menu.h"
 #include "platform_fixture.h"
+#include "shell/program_resources.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ protected:
 
     void SetUp() override {
         PlatformTest::SetUp();
+        installProgramResources();  // the program's menu bar 102, as the program does at start
         owner = makeWindow(StyleOverlapped, 0, 26, 240, 268);
         bar = createMenuBar(owner, 102);
         pump();

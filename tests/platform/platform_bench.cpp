@@ -2,7 +2,8 @@
 // - start-up to the first composed frame (the real start-up of the program);
 // - composing the full screen;
 // each at the device's scale and at scale 3 (a desktop window of 720 x 960);
-// - one stylus move through the window system.
+// - one stylus move through the window system;
+// - one wide stroke segment, a usual one and one reaching far outside.
 // `platform_bench --stylus-moves N` runs only N stylus moves, with valgrind's
 // instruction counting switched on around them:
 //   valgrind --tool=callgrind --collect-atstart=no build/bench/platform_bench --stylus-moves 1000
@@ -16,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "platform/surface.h"
 #include "shell/program.h"
 #include "tests/support/bench_program.h"
 
@@ -72,6 +74,25 @@ void BM_StylusMove(benchmark::State& state) {
     (void)main;
 }
 BENCHMARK(BM_StylusMove);
+
+// One segment of a stroke in the 150 x 150 stroke-order view with its pen
+// of 7: from the middle to a point 2 pixels away (a stroke's usual step), or
+// to one about 48 000 pixels away (a stroke point at 100 000 design units of
+// a damaged database). A line is rasterised only where it meets the
+// surface, so the far one costs about as much as a line across the view.
+void BM_StrokeSegment(benchmark::State& state) {
+    setDisplayScale(int(state.range(0)));
+    const int far = int(state.range(1));
+    Surface* view = createSurface(150, 150);
+    selectPen(view, solidPen(7, 0x0000FF));
+    for (auto _ : state) {
+        moveTo(view, 75, 75);
+        lineTo(view, 75 + far, 75 + far / 2);
+    }
+    deleteSurface(view);
+    setDisplayScale(1);
+}
+BENCHMARK(BM_StrokeSegment)->Args({1, 2})->Args({1, 48000})->Args({3, 2})->Args({3, 48000});
 
 int countStylusMoves(int moves) {
     Window main = startPenvesta(headlessOptions());

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/threads.h"
 #include "platform_fixture.h"
+#include "shell/program_resources.h"
 
 namespace {
 
@@ -52,6 +53,50 @@ TEST_F(WindowSystem, CaptureTakesEveryStylusEventUntilReleased) {
     inputStylus(Msg::StylusMove, Point{120, 40});
     pump();
     EXPECT_EQ(logged(Msg::StylusMove).back().window, b);
+}
+
+TEST_F(WindowSystem, AContactsMovesAndLiftGoOnlyToTheWindowItCameDownOn) {
+    Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
+    Window a = makeWindow(StyleChild, 0, 0, 50, 50, main);
+    Window b = makeWindow(StyleChild, 100, 0, 50, 50, main);
+    pump();
+    // Where the stylus comes down, where it moves and lifts, and which
+    // window gets the move and the lift (None: no window does).
+    struct Case {
+        Point down, move, up;
+        Window gets;
+    } cases[] = {
+        {{20, 40}, {120, 40}, {120, 40}, Window::None},  // down on a, lifted over b
+        {{20, 40}, {120, 40}, {30, 40}, a},              // slid over b and back onto a
+        {{200, 200}, {120, 40}, {120, 40}, Window::None},  // down on the main window, lifted over b
+        {{120, 40}, {125, 45}, {130, 40}, b},            // all on b
+    };
+    for (const Case& c : cases) {
+        clearLog();
+        inputStylus(Msg::StylusDown, Point{c.down.x, c.down.y});
+        inputStylus(Msg::StylusMove, Point{c.move.x, c.move.y});
+        inputStylus(Msg::StylusUp, Point{c.up.x, c.up.y});
+        pump();
+        std::vector<Logged> ups = logged(Msg::StylusUp);
+        if (c.gets == Window::None) {
+            EXPECT_TRUE(ups.empty()) << c.down.x << " " << c.up.x;
+        } else {
+            ASSERT_EQ(ups.size(), 1u) << c.down.x << " " << c.up.x;
+            EXPECT_EQ(ups[0].window, c.gets);
+        }
+        for (const Logged& m : logged(Msg::StylusMove))
+            EXPECT_EQ(m.window, c.gets == Window::None ? logged(Msg::StylusDown)[0].window : c.gets);
+    }
+    // A capture still takes the lift wherever it lands.
+    clearLog();
+    inputStylus(Msg::StylusDown, Point{20, 40});
+    pump();
+    setCapture(b);
+    inputStylus(Msg::StylusUp, Point{20, 40});
+    pump();
+    ASSERT_EQ(logged(Msg::StylusUp).size(), 1u);
+    EXPECT_EQ(logged(Msg::StylusUp)[0].window, b);
+    releaseCapture();
 }
 
 TEST_F(WindowSystem, FocusHandOffSendsKillFocusThenSetFocus) {
@@ -261,6 +306,7 @@ TEST_F(WindowSystem, AcceleratorsAndCharacterTranslation) {
     Window main = makeWindow(StyleOverlapped, 0, 26, 240, 268);
     pump();
     clearLog();
+    installProgramResources();  // the program's shortcut keys, table 3
     const AcceleratorTable* table = loadAccelerators(3);
     ASSERT_NE(table, nullptr);
     inputKey(Msg::KeyDown, 'A', ModControl);

@@ -35,6 +35,15 @@ void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<
     seenCount_ = writingExercise().lines->count;
 }
 
+void PracticeTest::reopen() {
+    press(u" Close ");
+    openWritingExercise();
+    pump();
+    ASSERT_NE(writingExercise().window, Window::None);
+    seenNewest_ = writingExercise().lines->newest;
+    seenCount_ = writingExercise().lines->count;
+}
+
 void PracticeTest::TearDown() {
     if (writingExercise().window != Window::None) press(u" Close ");
     llist::releaseLearningList();
@@ -45,6 +54,9 @@ void PracticeTest::TearDown() {
 void PracticeTest::press(const char16_t* caption) {
     SkinButton* button = buttonWindowObject(caption);
     ASSERT_NE(button, nullptr) << toUtf8(caption);
+    // A test may leave a contact of the practice view open (a stylus down
+    // with no lift); the view keeps the stylus until then, so let it go.
+    if (writingExercise().practiceView && captureWindow() == writingExercise().practiceView->window) releaseCapture();
     Rect r = windowRect(button->window);
     tap(r.left + 5, r.top + 5);
     if (writingExercise().lines) {

@@ -24,6 +24,8 @@ protected:
     // one unless `charsDat` holds another.
     void open(const std::vector<std::int32_t>& ids, const std::vector<std::uint8_t>& charsDat = {});
     void TearDown() override;
+    // Closes the window and opens it again on the same Learning List.
+    void reopen();
 
     // The buttons by caption: tapped where they are.
     void press(const char16_t* caption);

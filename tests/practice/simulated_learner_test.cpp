@@ -1,17 +1,22 @@
-// A simulated learner traces every one of the 1000 characters of the built
-// database in the real writing exercise: the practice view's window gets
-// real stylus input (down on a stroke's first point, moves along its
-// polyline, up on its last point) and the test reads the feedback lines the
-// window posts. The figures are printed for docs/stroke-practice.md; the
-// same learner without windows runs in tests/chardb/tracing_fit_test.cpp.
+// Simulated learners trace every one of the 1000 characters of the built
+// database in the real writing exercise: the practice view gets real stylus
+// input at its place on the screen, and the test reads the feedback lines
+// the window posts. The pens: exact ones on the stroke's points at 1 to 6
+// pixels per stylus event (with either rounding to whole pixels), hands on a
+// mouse (careful, typical, hurried: rounded corners, a slow sideways drift,
+// tremor, uneven steps and jumps, starts and lifts a little off), and the
+// wrong traces that must be caught. The figures are printed for
+// docs/stroke-practice.md.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
 
 #include "hanzi/stroke_geometry.h"
+#include "practice/stroke_tracing.h"
 #include "tests/practice/practice_fixture.h"
 #include "tests/support/learner_pen.h"
 
@@ -24,9 +29,20 @@ bool isWarningLine(const PostedLine& line) { return line.text.rfind("Warning", 0
 struct Attempt {
     bool complete = false;  // "WELL DONE: Character complete"
     int warnings = 0;       // "Warning: ..." lines
+    int warnedStrokes = 0;
     int fatals = 0;
     std::string firstProblem;
 };
+
+// Per pen: how many characters were completed, how many with no warning.
+struct Tally {
+    int complete = 0, clean = 0, strokes = 0, warnedStrokes = 0;
+    std::map<std::string, int> problems;  // first warning or fatal line of a character
+    std::string notComplete;              // ids, the first few
+    int shown = 0;
+};
+
+using PenFor = std::function<PenContact(const std::vector<Point>& line, int stroke)>;
 
 class SimulatedLearner : public PracticeTest {
 protected:
@@ -37,112 +53,159 @@ protected:
         open(all);
     }
 
-    void note(Attempt& a, const std::vector<PostedLine>& lines, int stroke) {
+    void note(Attempt& a, const std::vector<PostedLine>& lines, int stroke, bool& warned) {
         for (const PostedLine& line : lines) {
             a.complete |= line.text == "WELL DONE: Character complete";
-            bool problem = isWarningLine(line) || line.kind == FindingFatal;
-            a.warnings += isWarningLine(line);
+            bool warning = isWarningLine(line);
+            a.warnings += warning;
+            warned |= warning;
             a.fatals += line.kind == FindingFatal;
-            if (problem && a.firstProblem.empty())
+            if ((warning || line.kind == FindingFatal) && a.firstProblem.empty())
                 a.firstProblem = "stroke " + std::to_string(stroke + 1) + ": " + line.text;
         }
     }
-
-    // Traces the shown character from its first stroke (a fresh attempt).
-    // `sideways` gives each position's offset from the line (none: steady).
-    Attempt trace(double step, std::mt19937* unsteady = nullptr) {
-        press(u"Restart");
-        Attempt a;
-        for (int s = 0; s < strokeCount() && a.fatals == 0; ++s) {
-            std::vector<Point> line = stroke(s);
-            std::vector<double> sideways;
-            std::uniform_real_distribution<double> offset(-1.5, 1.5);
-            if (unsteady)
-                for (std::size_t i = 0; i < 4 * line.size() + 8; ++i) sideways.push_back(offset(*unsteady));
-            note(a, down(line.front()), s);
-            for (Point q : penAlong(line, step, sideways)) note(a, move(q), s);
-            note(a, up(line.back()), s);
-        }
-        return a;
+    // One contact through the practice view; `stroke` names it in the lines.
+    void trace(Attempt& a, const PenContact& c, int stroke) {
+        bool warned = false;
+        note(a, down(c.down), stroke, warned);
+        for (Point q : c.moves) note(a, move(q), stroke, warned);
+        note(a, up(c.up), stroke, warned);
+        a.warnedStrokes += warned;
     }
 
-    // Every character in turn, from the first, in practice mode.
+    // A fresh attempt from the first stroke: Restart after a verdict, else
+    // out of practice mode and in again (a held button cannot be pressed).
+    void startAgain() {
+        if (buttonEnabled(u"Restart")) {
+            press(u"Restart");
+            return;
+        }
+        press(u"Strokes");
+        press(u" Practice");
+    }
+
+    // Every character in turn, from the first, each fresh in practice mode.
     template <typename Each>
     void forEachCharacter(Each each) {
-        press(u" Practice");
+        reopen();
         for (int position = 0; position < kCharacters; ++position) {
-            if (position > 0) {
-                press(u"Next");
-                press(u" Practice");
-            }
+            if (position > 0) press(u"Next");
+            press(u" Practice");
             ASSERT_EQ(writingExercise().position, position);
             each(position + 1);
         }
     }
 
-    void steadyPen(double step) {
-        int clean = 0, warned = 0, failed = 0;
-        std::string which;
+    // Every character traced once with `pen`, stroke after stroke.
+    Tally sweep(const PenFor& pen) {
+        Tally t;
         forEachCharacter([&](int id) {
-            Attempt a = trace(step);
-            clean += a.complete && a.fatals == 0 && a.warnings == 0;
-            warned += a.warnings > 0;
-            failed += a.fatals > 0 || !a.complete;
-            if (!a.firstProblem.empty()) which += " (id " + std::to_string(id) + " " + a.firstProblem + ")";
+            Attempt a;
+            for (int s = 0; s < strokeCount() && a.fatals == 0; ++s) trace(a, pen(stroke(s), s), s);
+            t.complete += a.complete;
+            t.clean += a.complete && a.warnings == 0;
+            t.strokes += strokeCount();
+            t.warnedStrokes += a.warnedStrokes;
+            if (!a.firstProblem.empty()) ++t.problems[a.firstProblem.substr(a.firstProblem.find(':') + 2)];
+            if (!a.complete && t.shown++ < 12) t.notComplete += " " + std::to_string(id) + " (" + a.firstProblem + ")";
         });
-        std::printf("practice view, pen %.0f px per move: %d of %d characters end in \"WELL DONE\" with no warning "
-                    "and no fatal line; %d with a warning, %d not complete%s\n",
-                    step, clean, kCharacters, warned, failed, which.c_str());
-        EXPECT_EQ(clean, kCharacters) << "step " << step;
+        return t;
+    }
+    static void print(const std::string& pen, const Tally& t) {
+        std::printf("%-34s completed %4d  clean %4d  strokes warned %5.1f %%  first lines:", pen.c_str(), t.complete,
+                    t.clean, 100.0 * t.warnedStrokes / std::max(1, t.strokes));
+        for (const auto& [line, count] : t.problems) std::printf(" %d \"%s\"", count, line.c_str());
+        std::printf("\n    not completed:%s\n", t.notComplete.c_str());
+    }
+
+    // Stroke s traced wrongly, after the strokes before it were finished:
+    // whether a fatal line ends the attempt.
+    bool caught(int s, const PenContact& wrong) {
+        startAgain();
+        for (int before = 0; before < s; ++before) {
+            down(stroke(before).front());
+            up(stroke(before).back());
+        }
+        Attempt a;
+        trace(a, wrong, s);
+        return a.fatals > 0;
     }
 };
 
-TEST_F(SimulatedLearner, APenMovingOnePixelAtATimeCompletesEveryCharacterCleanly) { steadyPen(1.0); }
-
-TEST_F(SimulatedLearner, APenMovingTwoPixelsAtATimeCompletesEveryCharacterCleanly) { steadyPen(2.0); }
-
-TEST_F(SimulatedLearner, AStrokeDrawnBackwardsIsCaught) {
-    // Stroke s backwards after strokes 0 to s - 1 were finished (a touch on
-    // each start and a lift on its end finish a stroke).
-    int tellable = 0, caught = 0;
-    std::map<std::string, int> lines;
-    forEachCharacter([&](int) {
-        for (int s = 0; s < strokeCount(); ++s) {
-            press(u"Restart");
-            for (int before = 0; before < s; ++before) {
-                down(stroke(before).front());
-                up(stroke(before).back());
+TEST_F(SimulatedLearner, ExactPensCompleteEveryCharacterAndTheSlowOnesCleanly) {
+    for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
+        for (int step = 1; step <= 6; ++step) {
+            Tally t = sweep([&](const std::vector<Point>& line, int) { return exactContact(line, step, rounding); });
+            print("exact " + std::to_string(step) + " px, rounded " + (rounding == PenRounding::Nearest ? "to nearest" : "down"), t);
+            EXPECT_EQ(t.complete, kCharacters) << step;
+            if (step <= 2) {
+                EXPECT_EQ(t.clean, kCharacters) << step;
             }
-            std::vector<Point> line = stroke(s);
-            std::vector<Point> backwards(line.rbegin(), line.rend());
-            Attempt a;
-            note(a, down(backwards.front()), s);
-            for (Point q : penAlong(backwards, 1.0)) note(a, move(q), s);
-            note(a, up(backwards.back()), s);
-            bool tell = !inSquare(line.front(), kStartSquareSide, line.back());
-            tellable += tell;
-            caught += tell && a.fatals > 0;
-            if (a.fatals > 0) ++lines[a.firstProblem.substr(a.firstProblem.find(':') + 2)];
         }
-    });
-    std::printf("practice view, strokes drawn backwards: %d of %d caught with a fatal line:", caught, tellable);
-    for (const auto& [line, count] : lines) std::printf(" %d \"%s\"", count, line.c_str());
-    std::printf("\n");
-    EXPECT_EQ(caught, tellable);
+    }
 }
 
-TEST_F(SimulatedLearner, AnUnsteadyPenCompletesNearlyEveryCharacter) {
-    std::mt19937 unsteady(20261215);
-    int complete = 0, clean = 0;
-    forEachCharacter([&](int) {
-        Attempt a = trace(1.0, &unsteady);
-        complete += a.complete;
-        clean += a.complete && a.warnings == 0;
+TEST_F(SimulatedLearner, HandsOnAMouseCompleteNearlyEveryCharacter) {
+    struct Hand {
+        const char* name;
+        HandStyle style;
+        int seed;
+    } hands[] = {
+        {"careful hand", kCarefulHand, 1},
+        {"typical hand", kTypicalHand, 2},
+        {"hurried hand", kHurriedHand, 3},
+        {"careful hand lifting 3 px past", kCarefulHand, 4},
+    };
+    hands[3].style.lift[0] = hands[3].style.lift[1] = 3.0;
+    std::map<std::string, Tally> tallies;
+    for (const Hand& hand : hands) {
+        std::mt19937 random(hand.seed);
+        Tally t = sweep([&](const std::vector<Point>& line, int) { return handContact(line, hand.style, random); });
+        print(hand.name, t);
+        tallies[hand.name] = t;
+    }
+    EXPECT_GE(tallies["typical hand"].complete, kCharacters * 99 / 100);
+    EXPECT_GE(tallies["typical hand"].clean, kCharacters * 70 / 100);
+    EXPECT_GE(tallies["hurried hand"].complete, kCharacters * 95 / 100);
+    EXPECT_GE(tallies["careful hand lifting 3 px past"].clean, kCharacters * 99 / 100);
+}
+
+TEST_F(SimulatedLearner, WrongTracesAreCaughtWithAFatalLine) {
+    struct Guard {
+        int tried = 0, caught = 0;
+        std::string missed;
+        void count(bool c, int id, int s) {
+            ++tried;
+            caught += c;
+            if (!c && missed.size() < 300) missed += " " + std::to_string(id) + "/" + std::to_string(s + 1);
+        }
+    } backwards, nextFirst, beside, chord;
+    forEachCharacter([&](int id) {
+        const StrokeBuffer& b = writingExercise().practiceView->buffer;
+        for (int s = 0; s < strokeCount(); ++s) {
+            std::vector<Point> line = stroke(s);
+            // A stroke whose end lies in its own start square reads the same both ways.
+            if (!inSquare(line.front(), kStartSquareSide, line.back()))
+                backwards.count(caught(s, backwardContact(line)), id, s);
+            if (s + 1 < strokeCount()) nextFirst.count(caught(s, exactContact(stroke(s + 1), 2.0)), id, s);
+            for (double side : {8.0, -8.0}) {
+                PenContact pen = besideContact(line, side);
+                if (!pen.moves.empty()) beside.count(caught(s, pen), id, s);
+            }
+            if (hasCorner(b, s)) chord.count(caught(s, chordContact(line)), id, s);
+        }
     });
-    std::printf("practice view, pen jittering up to 1.5 px sideways, 1 px per move: %d of %d characters complete "
-                "(%d without a warning)\n",
-                complete, kCharacters, clean);
-    EXPECT_GE(complete, kCharacters * 95 / 100);
+    auto show = [](const char* what, const Guard& g) {
+        std::printf("%-34s caught %d of %d%s\n", what, g.caught, g.tried, g.missed.c_str());
+    };
+    show("stroke drawn backwards", backwards);
+    show("next stroke first", nextFirst);
+    show("8 px beside the stroke", beside);
+    show("chord of a stroke with a corner", chord);
+    EXPECT_EQ(backwards.caught, backwards.tried);
+    EXPECT_EQ(nextFirst.caught, nextFirst.tried);
+    EXPECT_EQ(beside.caught, beside.tried);
+    EXPECT_GE(chord.caught * 1000, chord.tried * 999);
 }
 
 }  // namespace

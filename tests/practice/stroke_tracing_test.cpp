@@ -239,10 +239,10 @@ TEST_F(Tracing, TheLastStrokeFinishedEndsTheAttemptInSuccess) {
 
 TEST_F(Tracing, NothingIsPostedAfterAFatalFindingInTheSameEvent) {
     // A move 7 pixels off that also advances the target onto a corner.
-    std::vector<std::int32_t> bent{20, 20, 0, 22, 20, 0, 24, 20, 1, 24, 22, 0, 24, 24, 0, 24, 26, 0};
+    std::vector<std::int32_t> bent{20, 20, 0, 22, 20, 0, 30, 20, 1, 30, 22, 0, 30, 24, 0, 30, 26, 0};
     strokes = strokesOf({bent});
     down(20, 20);
-    Judgement j = judgeMove(state, strokes, Point{24, 27});
+    Judgement j = judgeMove(state, strokes, Point{22, 27});
     EXPECT_EQ(found(j), F{Finding::FarFromLineFatal});
     EXPECT_EQ(j.cornerPoint, 3);  // the steps after it still run
 }

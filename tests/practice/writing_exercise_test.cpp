@@ -13,6 +13,7 @@
 #include "tests/practice/practice_fixture.h"
 #include "tests/support/chars_fixture.h"
 #include "tests/support/learner_pen.h"
+#include "tests/support/skin_button_lookup.h"
 #include "widgets/skin_button.h"
 
 namespace {
@@ -210,6 +211,23 @@ TEST_F(WritingExercise, AnimateDuringPracticeLeavesPracticeModeAndAnimates) {
     advance(10000);
     EXPECT_EQ(writingExercise().practiceView->animation.running.load(), 0);
     EXPECT_NE(buttonState(u"Animate"), ButtonPressed);
+}
+
+TEST_F(WritingExercise, AStrokeLiftedOverAButtonIsJudgedAndPressesNothing) {
+    openOn({1});
+    press(u" Practice");
+    reportedEvents().clear();
+    // A third of the first stroke, then out of the view and lifted over Animate.
+    std::vector<Point> line = stroke(0);
+    down(line.front());
+    for (std::size_t i = 1; i < line.size() / 3; ++i) move(line[i]);
+    Rect animate = windowRect(skinButtonWithCaption(writingExercise().window, u"Animate")->window);
+    WindowTest::up(animate.left + 10, animate.top + 10);
+    EXPECT_EQ(shownLines().at(0).text, "FATAL: Should continue stroke");
+    EXPECT_EQ(writingExercise().practiceView->animation.running.load(), 0);
+    EXPECT_EQ(practice().practiceMode, 1);
+    EXPECT_EQ(sounds(6), 0);  // the button's lift sound
+    EXPECT_EQ(sounds(0), 1);
 }
 
 TEST_F(WritingExercise, StrokesDuringPracticeShowsTheStrokesAgain) {

@@ -1,9 +1,10 @@
 // The learner's files as the real program meets them: damaged files keep
 // what they hold (and a copy of themselves), writes cut short leave no pile
-// of temporary files, and a missing character database ends the program
-// before any learner file is touched.
+// of temporary files, and a missing character database (or one with a
+// damaged record) ends the program before any learner file is touched.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -260,6 +261,21 @@ TEST_P(UnusableDatabase, SaysSoAndEndsWithoutTouchingTheLearnersFiles) {
     }
 }
 
+// The build's database with one damaged record: the first point of the
+// first character (的) at 100 000 design units, far outside the views.
+// Drawing that stroke used to keep the program busy for minutes.
+Bytes withAStrokePointFarOutside() {
+    Bytes b = readFile(std::string(PENV_APP_DIR) + "/chars.dat");
+    if (b.size() < 8) return b;
+    std::uint32_t record;
+    std::memcpy(&record, b.data() + 4 * 1, 4);  // id 1's entry of the offset table
+    // Its stroke block: the length, stroke and point counts, then x and y of point 0.
+    const std::size_t x = std::size_t(record) + 276 + 12;
+    const std::int32_t far[2] = {100000, 100000};
+    if (x + 8 <= b.size()) std::memcpy(b.data() + x, far, 8);
+    return b;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LearnerFiles, UnusableDatabase,
     ::testing::Values(DatabaseCase{"Missing", false, {}}, DatabaseCase{"Empty", true, {}},
@@ -269,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        Bytes b = bytesOf({4});
                                        b.resize(4 + 276, 0);
                                        return b;
-                                   }()}),
+                                   }()},
+                      DatabaseCase{"AStrokePointFarOutside", true, withAStrokePointFarOutside()}),
     [](const ::testing::TestParamInfo<DatabaseCase>& info) { return info.param.name; });
 
 }  // namespace

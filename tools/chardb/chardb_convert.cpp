@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/character_database.h"
 #include "platform/program_files.h"
 #include "tools/chardb/database_layout.h"
 #include "tools/chardb/source_files.h"
@@ -24,9 +25,6 @@ namespace {
 int gSpacingChoices[std::size(kFallbackSpacings) + 2] = {};
 
 constexpr std::size_t kCharacterCount = 1000;
-// Strokes the review and stroke-order views hold; longer characters stay in
-// the database and those views show the first strokes only.
-constexpr std::size_t kViewStrokes = 20;
 
 struct Options {
     std::string nodeModules, unicode, variants, out;
@@ -139,9 +137,10 @@ bool buildCharacter(const Options& o, const Sources& s, std::size_t id, Characte
         ++gSpacingChoices[mended + 1];
         if (mended < 0) std::printf("%sstroke %zu: no sampling traces cleanly\n", who.c_str(), c.strokes.size());
     }
-    if (c.strokes.size() > kViewStrokes)
-        std::printf("%s%zu strokes: kept whole; the review and stroke-order views show the first %zu\n",
-                    who.c_str(), c.strokes.size(), kViewStrokes);
+    // Every view must show, and every exercise ask for, all of a character's strokes.
+    if (c.strokes.size() > static_cast<std::size_t>(kMaxStrokesPerCharacter))
+        return fail(who + "stroke data: " + std::to_string(c.strokes.size()) + " strokes, more than the " +
+                    std::to_string(kMaxStrokesPerCharacter) + " the hanzi views hold");
     return true;
 }
 

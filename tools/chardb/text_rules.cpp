@@ -154,9 +154,14 @@ bool convertReading(std::string_view reading, std::u16string& out) {
     out.clear();
     std::size_t i = 0;
     while (i < reading.size() && reading[i] >= 'a' && reading[i] <= 'z') {
+        // ü is written "u:" or "v" in the sources; the database always spells it ü,
+        // so that one reading never appears twice in two spellings (女 "nu:3/nv3").
         if (reading[i] == 'u' && i + 1 < reading.size() && reading[i + 1] == ':') {
             out += u'\u00FC';
             i += 2;
+        } else if (reading[i] == 'v') {
+            out += u'\u00FC';
+            i += 1;
         } else {
             out += static_cast<char16_t>(reading[i++]);
         }

@@ -54,14 +54,15 @@ std::u16string joinWithinLimit(const std::vector<std::u16string>& alternatives, 
 bool convertMeaning(std::string_view source, const std::vector<std::string_view>& separators,
                     const TextLimits& limits, std::u16string& out);
 
-// One numbered reading: Latin letters, "u:" for ü, then an optional tone digit
-// 1 to 5 (none means the neutral tone, 5). "lu:4" -> "lü4", "de" -> "de5";
-// "lue4" -> "lüe4", as there is no syllable lue (nor nue).
+// One numbered reading: Latin letters, "u:" or "v" for ü, then an optional
+// tone digit 1 to 5 (none means the neutral tone, 5). "lu:4" and "lv4" ->
+// "lü4", "de" -> "de5"; "lue4" -> "lüe4", as there is no syllable lue (nor nue).
 // Returns false when the reading is not of that form.
 bool convertReading(std::string_view reading, std::u16string& out);
 
-// "le/liao3/liao4" -> "le5, liao3, liao4" (repeats dropped, whole readings
-// within 39 units). On failure `badReading` names the reading that failed.
+// "le/liao3/liao4" -> "le5, liao3, liao4" (each reading once, in its first
+// place, also when the source spells it twice: "nu:3/nv3" -> "nü3"; whole
+// readings within 39 units). On failure `badReading` names the reading that failed.
 bool convertPinyin(std::string_view source, std::u16string& out, std::string& badReading);
 
 // A tone-marked reading as written in Unihan ("xíng", "lǜ", "de") in the

@@ -19,9 +19,14 @@ bool clean(const Judgement& judgement) {
     return true;
 }
 
+int toPixel(double v, PenRounding rounding) {
+    return rounding == PenRounding::Nearest ? int(std::lround(v)) : int(std::floor(v));
+}
+
 }  // namespace
 
-std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways) {
+std::vector<Point> penAlong(const std::vector<Point>& line, double step, const std::vector<double>& sideways,
+                            PenRounding rounding) {
     std::vector<Point> pen{line.front()};
     std::vector<double> at{0.0};
     for (std::size_t i = 1; i < line.size(); ++i)
@@ -37,7 +42,7 @@ std::vector<Point> penAlong(const std::vector<Point>& line, double step, const s
             x += -dy / length * sideways[k];
             y += dx / length * sideways[k];
         }
-        Point q{int(std::lround(x)), int(std::lround(y))};
+        Point q{toPixel(x, rounding), toPixel(y, rounding)};
         if (q.x != pen.back().x || q.y != pen.back().y) pen.push_back(q);
     }
     if (pen.back().x != line.back().x || pen.back().y != line.back().y) pen.push_back(line.back());
@@ -64,14 +69,16 @@ bool tracesCleanly(const std::vector<StrokePoint>& stroke) {
     fillStrokeBuffer(buffer, block.data(), block.size(), toPracticePixels);
     std::vector<Point> line = practicePixels(stroke);
     for (double step : kPenSteps) {
-        PracticeState state;
-        enterPractice(state);
-        restartAttempt(state);
-        if (!clean(judgeDown(state, buffer, line.front()))) return false;
-        for (Point q : penAlong(line, step))
-            if (!clean(judgeMove(state, buffer, q))) return false;
-        Judgement up = judgeUp(state, buffer, line.back());
-        if (!clean(up) || !up.characterFinished || state.directionErrors != 0) return false;
+        for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
+            PracticeState state;
+            enterPractice(state);
+            restartAttempt(state);
+            if (!clean(judgeDown(state, buffer, line.front()))) return false;
+            for (Point q : penAlong(line, step, {}, rounding))
+                if (!clean(judgeMove(state, buffer, q))) return false;
+            Judgement up = judgeUp(state, buffer, line.back());
+            if (!clean(up) || !up.characterFinished || state.directionErrors != 0) return false;
+        }
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -305,108 +306,159 @@ bool anyWindowShows(const std::u16string& text) {
 
 // --- Commands ----------------------------------------------------------------------
 
+// What a command handler gets: its name (several commands share a handler),
+// the words after it and the rest of the line as it stands (the texts of
+// tapon, type, expect and echo).
+struct CommandLine {
+    std::string name;
+    std::vector<std::string> args;
+    std::string rest;
+};
+
+// Each handler returns true when it gave the program something to do.
+bool stylusCommand(const CommandLine& c) {
+    Msg kind = c.name == "down" ? Msg::StylusDown : c.name == "move" ? Msg::StylusMove : Msg::StylusUp;
+    stylus(kind, number(c.args[0]), number(c.args[1]));
+    return true;
+}
+
+bool tapCommand(const CommandLine& c) {
+    tapAt(Point{number(c.args[0]), number(c.args[1])});
+    return true;
+}
+
+bool dragCommand(const CommandLine& c) {
+    int x1 = number(c.args[0]), y1 = number(c.args[1]), x2 = number(c.args[2]), y2 = number(c.args[3]);
+    int steps = c.args.size() == 5 ? number(c.args[4]) : 10;
+    if (steps < 1) fail("STEPS must be at least 1");
+    stylus(Msg::StylusDown, x1, y1);
+    for (int i = 1; i <= steps; ++i) stylus(Msg::StylusMove, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
+    stylus(Msg::StylusUp, x2, y2);
+    return true;
+}
+
+bool tapOnCommand(const CommandLine& c) {
+    std::u16string wanted = fromUtf8(restText(c.rest));
+    settlePaints();
+    Point p;
+    if (!findTappable(wanted, p)) fail("no visible, enabled window shows this text");
+    tapAt(p);
+    return true;
+}
+
+bool keyCommand(const CommandLine& c) {
+    pressKey(c.args[0], c.name == "key" ? KeyStroke::Press : c.name == "keydown" ? KeyStroke::Down : KeyStroke::Up);
+    return true;
+}
+
+bool typeCommand(const CommandLine& c) {
+    for (char16_t unit : fromUtf8(restText(c.rest))) inputChar(unit);
+    return true;
+}
+
+// Opens the pop-up of the menu bar button; the item is chosen on the next
+// turn, once the pop-up is shown (continuePending).
+bool menuCommand(const CommandLine& c) {
+    settlePaints();
+    Window bar = Window::None;
+    for (Window w : topLevelWindows())
+        if (windowClassName(w) == "PenvMenuBar" && isWindowVisible(w)) bar = w;
+    if (bar == Window::None) fail("there is no menu bar");
+    std::u16string top = normaliseText(fromUtf8(c.args[0]));
+    for (const MenuBarButtonInfo& b : menuBarButtons(bar)) {
+        if (normaliseText(b.caption) != top) continue;
+        if (openMenuPopup() != Window::None) tapAt(Point{0, 0});  // close what is open
+        tapAt(centre(b.screenRect));
+        gScript.pending = ScriptState::Pending::MenuItem;
+        gScript.menuItem = fromUtf8(c.args[1]);
+        return true;
+    }
+    fail("the menu bar has no menu \"" + c.args[0] + "\"");
+}
+
+bool waitCommand(const CommandLine& c) {
+    int ms = number(c.args[0]);
+    if (ms < 0) fail("cannot wait a negative time");
+    gScript.pending = ScriptState::Pending::Wait;
+    gScript.waitUntil = currentTime() + ms;
+    return true;
+}
+
+bool shotCommand(const CommandLine& c) {
+    int scale = c.args.size() == 2 ? shotScale(c.args[1]) : 1;
+    if (scale == 0) fail("the scale must be a whole number from 1 to " + std::to_string(kLargestScale));
+    settlePaints();
+    writeShot(c.args[0], scale);
+    return false;
+}
+
+bool treeCommand(const CommandLine& c) {
+    settlePaints();
+    writeTree(c.args[0]);
+    return false;
+}
+
+bool expectCommand(const CommandLine& c) {
+    std::u16string wanted = fromUtf8(restText(c.rest));
+    settlePaints();
+    if (!anyWindowShows(wanted)) fail("no visible window shows this text");
+    return false;
+}
+
+bool echoCommand(const CommandLine& c) {
+    std::printf("%s\n", escapeLine(restText(c.rest)).c_str());
+    return false;
+}
+
+bool quitCommand(const CommandLine&) { finish(0); }
+
+// A command: its name, how many words may follow it (a command that takes
+// the rest of the line as its text counts none) and what it does.
+struct ScriptCommand {
+    const char* name;
+    std::size_t fewestArgs, mostArgs;
+    const char* expected;  // the failure's "expected ..." when the count is wrong
+    bool (*run)(const CommandLine& line);
+};
+
+constexpr std::size_t kAnyCount = SIZE_MAX;
+
+const ScriptCommand kCommands[] = {
+    {"down", 2, 2, "2 arguments", stylusCommand},
+    {"move", 2, 2, "2 arguments", stylusCommand},
+    {"up", 2, 2, "2 arguments", stylusCommand},
+    {"tap", 2, 2, "2 arguments", tapCommand},
+    {"drag", 4, 5, "X1 Y1 X2 Y2 [STEPS]", dragCommand},
+    {"tapon", 0, kAnyCount, "", tapOnCommand},
+    {"key", 1, 1, "1 arguments", keyCommand},
+    {"keydown", 1, 1, "1 arguments", keyCommand},
+    {"keyup", 1, 1, "1 arguments", keyCommand},
+    {"type", 0, kAnyCount, "", typeCommand},
+    {"menu", 2, 2, "2 arguments", menuCommand},
+    {"wait", 1, 1, "1 arguments", waitCommand},
+    {"shot", 1, 2, "1 or 2 arguments", shotCommand},
+    {"tree", 1, 1, "1 arguments", treeCommand},
+    {"expect", 0, kAnyCount, "", expectCommand},
+    {"echo", 0, kAnyCount, "", echoCommand},
+    {"quit", 0, kAnyCount, "", quitCommand},
+};
+
 // Runs one command; returns true when it gave the program something to do.
 bool runCommand(const Line& line) {
     gScript.current = line;
     std::string text = trim(stripComment(line.text));
     std::size_t space = text.find_first_of(" \t");
-    std::string name = text.substr(0, space);
-    std::string rest = space == std::string::npos ? std::string() : text.substr(space + 1);
-    std::vector<std::string> args = words(rest);
-    auto need = [&](std::size_t n) {
-        if (args.size() != n) fail("expected " + std::to_string(n) + " arguments");
-    };
-    if (name == "down" || name == "move" || name == "up") {
-        need(2);
-        Msg kind = name == "down" ? Msg::StylusDown : name == "move" ? Msg::StylusMove : Msg::StylusUp;
-        stylus(kind, number(args[0]), number(args[1]));
-        return true;
+    CommandLine command;
+    command.name = text.substr(0, space);
+    command.rest = space == std::string::npos ? std::string() : text.substr(space + 1);
+    command.args = words(command.rest);
+    for (const ScriptCommand& known : kCommands) {
+        if (command.name != known.name) continue;
+        if (command.args.size() < known.fewestArgs || command.args.size() > known.mostArgs)
+            fail(std::string("expected ") + known.expected);
+        return known.run(command);
     }
-    if (name == "tap") {
-        need(2);
-        tapAt(Point{number(args[0]), number(args[1])});
-        return true;
-    }
-    if (name == "drag") {
-        if (args.size() != 4 && args.size() != 5) fail("expected X1 Y1 X2 Y2 [STEPS]");
-        int x1 = number(args[0]), y1 = number(args[1]), x2 = number(args[2]), y2 = number(args[3]);
-        int steps = args.size() == 5 ? number(args[4]) : 10;
-        if (steps < 1) fail("STEPS must be at least 1");
-        stylus(Msg::StylusDown, x1, y1);
-        for (int i = 1; i <= steps; ++i)
-            stylus(Msg::StylusMove, x1 + (x2 - x1) * i / steps, y1 + (y2 - y1) * i / steps);
-        stylus(Msg::StylusUp, x2, y2);
-        return true;
-    }
-    if (name == "tapon") {
-        std::u16string wanted = fromUtf8(restText(rest));
-        settlePaints();
-        Point p;
-        if (!findTappable(wanted, p)) fail("no visible, enabled window shows this text");
-        tapAt(p);
-        return true;
-    }
-    if (name == "key" || name == "keydown" || name == "keyup") {
-        need(1);
-        pressKey(args[0], name == "key" ? KeyStroke::Press : name == "keydown" ? KeyStroke::Down : KeyStroke::Up);
-        return true;
-    }
-    if (name == "type") {
-        for (char16_t unit : fromUtf8(restText(rest))) inputChar(unit);
-        return true;
-    }
-    if (name == "menu") {
-        need(2);
-        settlePaints();
-        Window bar = Window::None;
-        for (Window w : topLevelWindows())
-            if (windowClassName(w) == "PenvMenuBar" && isWindowVisible(w)) bar = w;
-        if (bar == Window::None) fail("there is no menu bar");
-        std::u16string top = normaliseText(fromUtf8(args[0]));
-        for (const MenuBarButtonInfo& b : menuBarButtons(bar)) {
-            if (normaliseText(b.caption) != top) continue;
-            if (openMenuPopup() != Window::None) tapAt(Point{0, 0});  // close what is open
-            tapAt(centre(b.screenRect));
-            gScript.pending = ScriptState::Pending::MenuItem;
-            gScript.menuItem = fromUtf8(args[1]);
-            return true;
-        }
-        fail("the menu bar has no menu \"" + args[0] + "\"");
-    }
-    if (name == "wait") {
-        need(1);
-        int ms = number(args[0]);
-        if (ms < 0) fail("cannot wait a negative time");
-        gScript.pending = ScriptState::Pending::Wait;
-        gScript.waitUntil = currentTime() + ms;
-        return true;
-    }
-    if (name == "shot") {
-        if (args.size() != 1 && args.size() != 2) fail("expected 1 or 2 arguments");
-        int scale = args.size() == 2 ? shotScale(args[1]) : 1;
-        if (scale == 0) fail("the scale must be a whole number from 1 to " + std::to_string(kLargestScale));
-        settlePaints();
-        writeShot(args[0], scale);
-        return false;
-    }
-    if (name == "tree") {
-        need(1);
-        settlePaints();
-        writeTree(args[0]);
-        return false;
-    }
-    if (name == "expect") {
-        std::u16string wanted = fromUtf8(restText(rest));
-        settlePaints();
-        if (!anyWindowShows(wanted)) fail("no visible window shows this text");
-        return false;
-    }
-    if (name == "echo") {
-        std::printf("%s\n", escapeLine(restText(rest)).c_str());
-        return false;
-    }
-    if (name == "quit") finish(0);
-    fail("unknown command \"" + name + "\"");
+    fail("unknown command \"" + command.name + "\"");
 }
 
 // Continues a command that needs more than one turn; true when it is still going.

@@ -23,6 +23,8 @@
 #include "platform/system.h"
 #include "platform/unicode.h"
 #include "data/settings.h"
+#include "shell/commands.h"
+#include "shell/program_resources.h"
 #include "shell/start_up.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/edit_box.h"
@@ -36,9 +38,6 @@ namespace {
 
 constexpr char kHostClass[] = "DialogsTestHost";
 constexpr char kPageClass[] = "DialogsTestPage";
-constexpr int kDoAllExercises = 50000;
-constexpr int kStrokePractice = 50006;
-constexpr int kResetDatabase = 50009;
 
 BitmapLibrary* gSkins = nullptr;
 BitmapLibrary* gPictures = nullptr;
@@ -124,7 +123,7 @@ std::intptr_t onCreate(Window window) {
     setMessageBoxPictureLibrary(gPictures);
     setUpHanziDisplayClass(window, gSkins);
     if (!passStartUpChecks(window)) return -1;
-    gMenuBar = createMenuBar(window, 102);
+    gMenuBar = createMenuBar(window, kMainMenu);
     return 0;
 }
 
@@ -137,14 +136,14 @@ std::intptr_t hostProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             return 0;
         case Msg::Command:
             switch (commandId(a)) {
-                case kDoAllExercises:
+                case CommandDoAll:
                     report("inner", showMessageBox(gHost, u"Open another exercise?", MessageBoxYesNo, -1));
                     break;
-                case kStrokePractice:
+                case CommandStrokePractice:
                     // The exercise closes while its notice waits.
                     destroyWindow(gPage);
                     break;
-                case kResetDatabase:
+                case CommandResetDatabase:
                     postQuitMessage(0);
                     break;
             }
@@ -159,6 +158,7 @@ std::intptr_t hostProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
 }
 
 int runHost(const Backend* backend, Size screen, const std::string& programDirectory) {
+    installProgramResources();
     if (!startPlatform(backend, screen, u"Dialogs test")) return 1;
     setProgramDirectory(programDirectory);
     settings::loadSettings();
