@@ -129,6 +129,8 @@ void clearVoiceOutput() {
     readPosition = 0;
 }
 
+void endVoiceThread() { SDL_TLSCleanup(); }
+
 std::uint64_t voiceBytesQueued() { return totalQueued.load(); }
 
 std::uint64_t voiceBytesPlayed() { return totalPlayed.load(); }

@@ -17,6 +17,10 @@ bool queueVoiceSamples(std::uint64_t utterance, const std::int16_t* samples, std
 // Queues what the converter still holds: the end of the utterance.
 void finishVoiceOutput(std::uint64_t utterance);
 
+// Frees what SDL keeps for the calling thread (its error text, set while the
+// device opens); the thread that queued samples calls it before it ends.
+void endVoiceThread();
+
 // For tests and benchmarks: bytes ever queued, bytes ever taken by the
 // device's callback, and bytes queued but not taken yet.
 std::uint64_t voiceBytesQueued();

@@ -66,7 +66,10 @@ void work() {
     std::unique_lock<std::mutex> lock(requestLock);
     for (;;) {
         wake.wait(lock, [] { return pending || stopping; });
-        if (stopping) return;
+        if (stopping) {
+            endVoiceThread();
+            return;
+        }
         std::vector<std::string> readings = std::move(pendingReadings);
         const std::uint64_t utterance = pendingUtterance;
         pending = false;
