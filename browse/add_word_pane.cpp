@@ -8,6 +8,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/exercise_bar.h"
 #include "widgets/round_panel.h"
+#include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -46,6 +47,11 @@ void paintPane(Surface* surface) {
 
 void ignoreTap(int) {}
 
+// The label "Pronunciation:" and the readings below it.
+constexpr Rect kPronunciation{8, 34, 130, 64};
+
+void speakOnTap(Point at) { speakReadingsOnTap(gShownRecord, at, kPronunciation); }
+
 void redrawPane() {
     drawExerciseBar(gBar, kBar, gShownRecord.character != 0, gShownScores.slot);
     if (gPane) setStyle(*gPane, -1);
@@ -60,6 +66,7 @@ void createAddWordPane(Window window, int x, int y, int width, int height) {
     gBar = createExerciseBar(kBar);
     drawExerciseBar(gBar, kBar, false, gShownScores.slot);
     gPane = createOwned<RoundPanel>(window, x, y, width, height, nullptr, paintPane, ignoreTap);
+    setPointAction(*gPane, speakOnTap);
 }
 
 void destroyAddWordPane() {

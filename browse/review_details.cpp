@@ -7,6 +7,7 @@
 #include "data/radical_table.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
+#include "widgets/speak_readings.h"
 #include "widgets/text_to_fit.h"
 #include "widgets/widget_handle.h"
 
@@ -18,6 +19,8 @@ constexpr int kHeight = 270;
 constexpr int kPanelStyle = 1;
 constexpr Color kValueColour = 0x0000C0;
 constexpr Color kLabelColour = 0x808080;
+// The label "Pronunciation:" and the panel of the readings below it.
+constexpr Rect kPronunciation{0, 84, kWidth, 150};
 
 std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
@@ -27,6 +30,9 @@ std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t
             return 0;
         }
         case Msg::StylusDown:
+            if (ReviewDetails* details = widgetOf<ReviewDetails>(window))
+                speakReadingsOnTap(details->record, unpackPoint(b), kPronunciation);
+            return 0;
         case Msg::StylusUp:
         case Msg::StylusMove:
             return 0;
@@ -128,4 +134,5 @@ void showDetails(ReviewDetails& details, const CharacterRecord& record) {
     details.record = record;
     drawDetails(details);
     invalidateWindow(details.window);
+    speakReadingsIfOn(record);
 }

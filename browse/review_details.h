@@ -18,5 +18,6 @@ void createReviewDetails(ReviewDetails& details, Window parent, int x, int y);
 void destroyReviewDetails(ReviewDetails& details);
 
 // Copies the shown character's record (the one the review view holds),
-// draws the panel and asks for its repaint.
+// draws the panel and asks for its repaint; with "Speak Pinyin" on, says
+// its readings.
 void showDetails(ReviewDetails& details, const CharacterRecord& record);

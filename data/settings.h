@@ -29,6 +29,11 @@ constexpr int kReviewStrokeNumbers = 27;
 constexpr int kSkipAddCopyQuestion = 31;
 // 1 = answer Add Word's "successfully completed" question with Yes.
 constexpr int kSkipResetCompletedQuestion = 32;
+// "Speak Pinyin" of the Options menu, stored inverted: 0 = the readings are
+// spoken by themselves (after a right answer, when Review shows a
+// character), 1 = only when the learner taps them. Files made before the
+// option hold 0 here, so it starts on.
+constexpr int kSpeakPinyinOff = 34;
 
 void loadSettings();
 int getSetting(int slot);          // slot -1 returns -1

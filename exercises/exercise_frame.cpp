@@ -293,6 +293,7 @@ void judge(ExerciseFrame& frame, int correct) {
         setEnabled(*frame.controls.answerButton, 0);
         if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
         frame.firstTry = 0;
+        if (frame.spec->rightAnswer) frame.spec->rightAnswer(frame);
     } else {
         playSound(kSoundWrong);
         frame.feedbackState = FeedbackWrong;

@@ -109,6 +109,7 @@ struct ExerciseSpec {
     void (*prepareQuestion)(ExerciseFrame& frame) = nullptr;    // presenting: draw up and render the answer area
     void (*renderAnswerArea)(ExerciseFrame& frame) = nullptr;   // after a pick or Answer
     void (*lockAnswerInput)(ExerciseFrame& frame) = nullptr;    // with Answer disabled after a right pick or Answer
+    void (*rightAnswer)(ExerciseFrame& frame) = nullptr;        // after the sound of a right answer
     void (*renderFeedback)(ExerciseFrame& frame) = nullptr;     // replaces the frame's feedback line
     void (*destroyExtras)(ExerciseFrame& frame) = nullptr;      // closing, before the frame's controls
 };

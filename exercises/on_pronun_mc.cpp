@@ -2,6 +2,7 @@
 
 #include "data/settings.h"
 #include "exercises/multiple_choice.h"
+#include "exercises/spoken_answer.h"
 
 namespace OnPronunMC {
 
@@ -13,6 +14,7 @@ const ExerciseSpec kSpec = [] {
     // How pinyin is shown: both values show the same numbered pinyin, so the
     // slot is only carried from opening to closing.
     spec.extraSettingSlots[0] = settings::kPinyinChoiceDisplay;
+    spec.rightAnswer = speakAnsweredReadings;
     return spec;
 }();
 

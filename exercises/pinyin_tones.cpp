@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercises/exercise_frame.h"
+#include "exercises/spoken_answer.h"
 #include "exercises/text_parts.h"
 #include "exercises/tone_syllables.h"
 #include "widgets/drawing_helpers.h"
@@ -187,6 +188,7 @@ const ExerciseSpec kSpec = [] {
     spec.prepareQuestion = prepareQuestion;
     spec.renderAnswerArea = renderAnswerArea;
     spec.lockAnswerInput = lockAnswerInput;
+    spec.rightAnswer = speakAnsweredReadings;
     spec.destroyExtras = destroyExtras;
     return spec;
 }();

@@ -13,4 +13,5 @@ void playSound(int number);
 // Audio output is opened on first use; headless runs switch it off and only
 // record the requests (see the script driver).
 void setAudioEnabled(bool enabled);
+bool audioEnabled();
 void shutdownAudio();

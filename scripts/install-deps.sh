@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libbz2-dev
+  libespeak-ng-dev espeak-ng-data
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils

@@ -25,4 +25,5 @@ enum Command : int {
     // The Options pop-up.
     CommandAutoprogress = 50008,
     CommandResetDatabase = 50009,
+    CommandSpeakPinyin = 50010,
 };

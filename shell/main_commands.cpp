@@ -15,6 +15,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
+#include "shell/speak_option.h"
 #include "shell/window_table.h"
 #include "widgets/message_box.h"
 #include "widgets/skin_button.h"
@@ -161,6 +162,9 @@ bool runMainCommand(Window, int command) {
             return true;
         case CommandResetDatabase:
             resetDatabase();
+            return true;
+        case CommandSpeakPinyin:
+            toggleSpeakPinyin(mainMenuBar());
             return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {

@@ -18,6 +18,7 @@
 #include "widgets/drawing_helpers.h"
 #include "widgets/exercise_bar.h"
 #include "widgets/round_panel.h"
+#include "widgets/speak_readings.h"
 #include "widgets/text_list.h"
 #include "widgets/widget_handle.h"
 
@@ -134,6 +135,11 @@ void repaintPanel(const Owned<RoundPanel>& panel) {
 
 void ignoreTap(int) {}
 
+// The label "Pronunciation:" and the readings below it.
+constexpr Rect kPronunciation{10, 33, 150, 61};
+
+void speakOnTap(Point at) { speakReadingsOnTap(gShownRecord, at, kPronunciation); }
+
 }  // namespace
 
 void buildLearningListView(Window mainWindow, int x, int y, int width, int height) {
@@ -155,6 +161,7 @@ void createDetailPane(Window mainWindow) {
     gExerciseBar = createExerciseBar(kBar);
     drawExerciseBar();
     gDetail = createOwned<RoundPanel>(mainWindow, 73, 82, 160, 103, nullptr, paintDetail, ignoreTap);
+    setPointAction(*gDetail, speakOnTap);
 }
 
 void destroyMainScreenPanels() {

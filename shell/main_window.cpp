@@ -12,6 +12,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/program_resources.h"
+#include "shell/speak_option.h"
 #include "shell/start_up.h"
 #include "widgets/widget_kit.h"
 #include "widgets/window_host.h"
@@ -76,6 +77,7 @@ std::intptr_t onCreate(Window window) {
     if (!passStartUpChecks(window) || !characterDatabaseUsable(window)) return -1;
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMainMenu);
+    showSpeakPinyinItem(gMenuBar);
     // 8. The radical table.
     radicals::loadRadicalTable();
     // 9. The six buttons.

@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/system.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 #include "shell/main_window.h"
 #include "shell/program_resources.h"
 #include "shell/program_directories.h"
@@ -91,6 +92,7 @@ void stopPenvesta() {
     // A program started again in this process (tests) opens the database of
     // its own program directory.
     chars::closeDatabase();
+    shutdownSpeech();
     setLearnerDirectory("");
     shutdownAudio();
     stopPlatform();

@@ -32,6 +32,7 @@ const MenuTemplate kMenu{{
     }},
     PopupTemplate{{
         {CommandAutoprogress, u"Autoprogress this exercise"},
+        {CommandSpeakPinyin, u"Speak Pinyin"},
         {0, u""},
         {CommandResetDatabase, u"Reset Database"},
     }},

@@ -32,6 +32,7 @@ std::intptr_t roundPanelProc(Window window, Msg msg, std::intptr_t a, std::intpt
             return 0;
         }
         case Msg::StylusDown:
+            if (panel->pointAction) panel->pointAction(unpackPoint(b));
             // Last: the owner may close the panel's window.
             if (panel->tapAction) panel->tapAction(1);
             return 0;
@@ -61,6 +62,8 @@ void create(RoundPanel& panel, Window parent, int x, int y, int width, int heigh
     attachWidget(panel.window, panel);
     showWindow(panel.window, true);
 }
+
+void setPointAction(RoundPanel& panel, PanelPointAction action) { panel.pointAction = action; }
 
 void setStyle(RoundPanel& panel, int style) {
     panel.style = style;

@@ -15,6 +15,9 @@
 using PanelPaintAction = void (*)(Surface* surface);
 // Called with 1 when the stylus goes down on the panel.
 using PanelTapAction = void (*)(int tapped);
+// Called with the stylus position (panel coordinates) when it goes down on
+// the panel, before the tap action.
+using PanelPointAction = void (*)(Point at);
 
 struct RoundPanel {
     int width = 0, height = 0;
@@ -24,6 +27,7 @@ struct RoundPanel {
     bool hasTitle = false;
     PanelPaintAction paintAction = nullptr;
     PanelTapAction tapAction = nullptr;
+    PanelPointAction pointAction = nullptr;
     Window window = Window::None;
 };
 
@@ -32,6 +36,7 @@ struct RoundPanel {
 // `title` may be null (every caller passes none); the actions may be null.
 void create(RoundPanel& panel, Window parent, int x, int y, int width, int height, const char16_t* title,
             PanelPaintAction paintAction, PanelTapAction tapAction);
+void setPointAction(RoundPanel& panel, PanelPointAction action);
 // 0 = pale, any other value = normal; repaints.
 void setStyle(RoundPanel& panel, int style);
 void destroy(RoundPanel& panel);

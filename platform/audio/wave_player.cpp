@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/audio/audio_output.h"
 #include "platform/audio/wave_player_probe.h"
 #include "platform/sound.h"
 
@@ -43,6 +44,7 @@ void fillFromPlayback(void*, Uint8* stream, int length) {
     if (copied) std::memcpy(stream, playback.samples.data() + playback.position, copied);
     std::memset(stream + copied, deviceSpec.silence, wanted - copied);
     playback.position += copied;
+    mixVoiceOutput(stream, length, deviceSpec.format);
 }
 
 bool openDevice() {
@@ -125,10 +127,21 @@ void playWaveFile(const std::string& path) {
     replacePlayback(decodeWave(path, currentDeviceSpec()), path);
 }
 
+bool openAudioOutput(SDL_AudioSpec& spec) {
+    if (!enabled.load() || !openDevice()) return false;
+    spec = currentDeviceSpec();
+    return true;
+}
+
 void setAudioEnabled(bool on) {
     enabled.store(on);
-    if (!on) replacePlayback({}, {});
+    if (!on) {
+        replacePlayback({}, {});
+        clearVoiceOutput();
+    }
 }
+
+bool audioEnabled() { return enabled.load(); }
 
 void shutdownAudio() {
     std::lock_guard<std::mutex> lock(deviceLock);
@@ -138,6 +151,7 @@ void shutdownAudio() {
     subsystemStarted = false;
     deviceFailed = false;
     replacePlayback({}, {});
+    clearVoiceOutput();
 }
 
 std::string playingWaveFile() {
