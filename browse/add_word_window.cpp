@@ -222,16 +222,29 @@ void createParts() {
                                                 mode == ByMeaning ? 1 : 0, 1, onModeChosen, mode);
     }
 
-    gAddWord = createOwned<SkinButton>(gWindow, 151, 197, u"Add Word", 11, nullptr, onAddWord,
-                                       u"Click to add the selected word to the Learning List", -1, 0);
+    gAddWord = createOwned<SkinButton>(
+        gWindow, SkinButtonOptions{.x = 151,
+                                   .y = 197,
+                                   .caption = u"Add Word",
+                                   .onClick = onAddWord,
+                                   .description = u"Click to add the selected word to the Learning List"});
     setEnabled(*gAddWord, 0);
-    gClose = createOwned<SkinButton>(gWindow, 151, 239, u"Close", 11, nullptr, closeAddWord,
-                                     u"Click to exit the AddWord window", -1, 0);
-    gSearch =
-        createOwned<SkinButton>(gWindow, 156, 23, u"Search", 11, nullptr, onSearch, u"Click to search for kanji", -1, 0);
+    gClose = createOwned<SkinButton>(gWindow, SkinButtonOptions{.x = 151,
+                                                                .y = 239,
+                                                                .caption = u"Close",
+                                                                .onClick = closeAddWord,
+                                                                .description = u"Click to exit the AddWord window"});
+    gSearch = createOwned<SkinButton>(
+        gWindow,
+        SkinButtonOptions{
+            .x = 156, .y = 23, .caption = u"Search", .onClick = onSearch, .description = u"Click to search for kanji"});
     setEnabled(*gSearch, 0);
-    gShowAll = createOwned<SkinButton>(gWindow, 151, 169, u"Show All", 11, nullptr, onShowAll,
-                                       u"Click to display all hanzi - ignoring the search string", -1, 0);
+    gShowAll = createOwned<SkinButton>(
+        gWindow, SkinButtonOptions{.x = 151,
+                                   .y = 169,
+                                   .caption = u"Show All",
+                                   .onClick = onShowAll,
+                                   .description = u"Click to display all hanzi - ignoring the search string"});
 
     gSearchText = createOwned<EditBox>(gWindow, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchTextChanged);
     setReadLimit(*gSearchText, kReadLimit);

@@ -64,7 +64,9 @@ void onNext() {
 void onClose() { closeReview(); }
 
 Owned<SkinButton> makeButton(Point at, const char16_t* caption, const char16_t* description, ButtonAction action) {
-    return createOwned<SkinButton>(gReview.window, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
+    return createOwned<SkinButton>(
+        gReview.window,
+        SkinButtonOptions{.x = at.x, .y = at.y, .caption = caption, .onClick = action, .description = description});
 }
 
 // Everything but the window itself: the animation stops before the view goes.

@@ -21,7 +21,7 @@ constexpr Color kNoteColor = 0x0000C0;
 
 ExerciseFrame* gActive = nullptr;
 
-int autoprogressSlot(const ExerciseFrame& frame) { return settings::autoprogressSlot(frame.spec->type); }
+int autoprogressSlot(const ExerciseFrame& frame) { return settings::autoprogressSlot(frame.definition->type); }
 
 // The autoprogress timer lives on the feedback window, named by its handle.
 std::uintptr_t autoprogressTimerId(const ExerciseFrame& frame) {
@@ -66,8 +66,8 @@ std::intptr_t exerciseWindowProc(Window window, Msg msg, std::intptr_t a, std::i
     if (msg != Msg::Paint) return defaultWindowProc(window, msg, a, b);
     PaintInfo paint = beginPaint(window);
     drawStripesOver(paint.surface, paint.area, 1);
-    if (frame && frame->spec && frame->spec->layout.heading)
-        drawLabel(paint.surface, 13, 6, frame->spec->layout.heading, 11, LabelTahomaBold, 1);
+    if (frame && frame->definition && frame->definition->layout.heading)
+        drawLabel(paint.surface, 13, 6, frame->definition->layout.heading, 11, LabelTahomaBold, 1);
     endPaint(window);
     return 0;
 }
@@ -89,8 +89,8 @@ std::intptr_t feedbackWindowProc(Window window, Msg msg, std::intptr_t a, std::i
 // The answer area: its surface on the screen, the stylus to the exercise.
 std::intptr_t answerAreaProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     ExerciseFrame* frame = widgetOf<ExerciseFrame>(window);
-    if (!frame || !frame->spec) return defaultWindowProc(window, msg, a, b);
-    const ExerciseSpec& spec = *frame->spec;
+    if (!frame || !frame->definition) return defaultWindowProc(window, msg, a, b);
+    const ExerciseDefinition& definition = *frame->definition;
     auto deliver = [&](void (*handler)(ExerciseFrame&, Point)) {
         if (handler) handler(*frame, unpackPoint(b));
         return 0;
@@ -100,28 +100,28 @@ std::intptr_t answerAreaProc(Window window, Msg msg, std::intptr_t a, std::intpt
             paintFromSurface(window, frame->answerSurface);
             return 0;
         case Msg::StylusDown:
-            return deliver(spec.stylusDown);
+            return deliver(definition.stylusDown);
         case Msg::StylusMove:
-            return deliver(spec.stylusMove);
+            return deliver(definition.stylusMove);
         case Msg::StylusUp:
-            return deliver(spec.stylusUp);
+            return deliver(definition.stylusUp);
         default:
             return defaultWindowProc(window, msg, a, b);
     }
 }
 
-void registerClasses(const ExerciseSpec& spec) {
-    registerWindowClass(WindowClass{spec.windowClass, exerciseWindowProc, Cursor::Arrow, ClassRedrawOnResize});
-    registerWindowClass(WindowClass{spec.feedbackClass, feedbackWindowProc, Cursor::Arrow, ClassRedrawOnResize});
-    if (spec.hasAnswerArea)
-        registerWindowClass(WindowClass{spec.answerAreaClass, answerAreaProc, spec.answerAreaCursor, ClassRedrawOnResize});
+void registerClasses(const ExerciseDefinition& definition) {
+    registerWindowClass(WindowClass{definition.windowClass, exerciseWindowProc, Cursor::Arrow, ClassRedrawOnResize});
+    registerWindowClass(WindowClass{definition.feedbackClass, feedbackWindowProc, Cursor::Arrow, ClassRedrawOnResize});
+    if (definition.hasAnswerArea)
+        registerWindowClass(WindowClass{definition.answerAreaClass, answerAreaProc, definition.answerAreaCursor, ClassRedrawOnResize});
 }
 
 void createControls(ExerciseFrame& frame) {
-    const ExerciseSpec& spec = *frame.spec;
-    const ExerciseLayout& layout = spec.layout;
+    const ExerciseDefinition& definition = *frame.definition;
+    const ExerciseLayout& layout = definition.layout;
     Rect owner = windowRect(exerciseOwner());
-    frame.window = createWindow(spec.windowClass, u"", StylePopup, owner.left, owner.top, rectWidth(owner),
+    frame.window = createWindow(definition.windowClass, u"", StylePopup, owner.left, owner.top, rectWidth(owner),
                                 rectHeight(owner), exerciseOwner());
     attachWidget(frame.window, frame);
 
@@ -137,26 +137,26 @@ void createControls(ExerciseFrame& frame) {
                                                        nullptr, nullptr, nullptr);
         answerParent = frame.controls.panel->window;
     }
-    if (spec.hasAnswerArea) {
-        frame.answerArea = makeSurfaceWindow(spec.answerAreaClass, answerParent, layout.answerArea, frame,
+    if (definition.hasAnswerArea) {
+        frame.answerArea = makeSurfaceWindow(definition.answerAreaClass, answerParent, layout.answerArea, frame,
                                              frame.answerSurface);
         fillRect(frame.answerSurface, Rect{0, 0, rectWidth(layout.answerArea), rectHeight(layout.answerArea)},
                  0xFFFFFF);
     }
     frame.feedbackWindow =
-        makeSurfaceWindow(spec.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
+        makeSurfaceWindow(definition.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
     frame.controls.answerButton =
-        makeExerciseButton(frame.window, layout.answerButton, u"Answer", spec.answerDescription, onAnswerButton);
+        makeExerciseButton(frame.window, layout.answerButton, u"Answer", definition.answerDescription, onAnswerButton);
     frame.controls.nextButton =
-        makeExerciseButton(frame.window, layout.nextButton, u"Next", spec.nextDescription, onNextButton);
+        makeExerciseButton(frame.window, layout.nextButton, u"Next", definition.nextDescription, onNextButton);
     frame.controls.closeButton =
-        makeExerciseButton(frame.window, layout.closeButton, u"Close", spec.closeDescription, onCloseButton);
-    if (spec.createExtras) spec.createExtras(frame);
+        makeExerciseButton(frame.window, layout.closeButton, u"Close", definition.closeDescription, onCloseButton);
+    if (definition.createExtras) definition.createExtras(frame);
     renderFeedback(frame);
 }
 
 void destroyControls(ExerciseFrame& frame) {
-    if (frame.spec->destroyExtras) frame.spec->destroyExtras(frame);
+    if (frame.definition->destroyExtras) frame.definition->destroyExtras(frame);
     frame.controls = {};
     // The window takes the answer area and the feedback line with it.
     Window window = frame.window;
@@ -168,18 +168,18 @@ void destroyControls(ExerciseFrame& frame) {
 }
 
 void presentQuestion(ExerciseFrame& frame, int index) {
-    const ExerciseSpec& spec = *frame.spec;
+    const ExerciseDefinition& definition = *frame.definition;
     frame.firstTry = 1;
     frame.feedbackState = FeedbackPrompt;
     setEnabled(*frame.controls.answerButton, 1);
-    if (spec.enableNextOnPresent) setEnabled(*frame.controls.nextButton, 1);
+    if (definition.enableNextOnPresent) setEnabled(*frame.controls.nextButton, 1);
     frame.currentId = frame.questionSet[std::size_t(index)];
     frame.current = *chars::readCharacter(frame.currentId);
     if (frame.controls.hanziDisplay) {
         char16_t hanzi[1] = {char16_t(frame.current.character)};
         setText(*frame.controls.hanziDisplay, std::u16string_view(hanzi, 1));
     }
-    if (spec.prepareQuestion) spec.prepareQuestion(frame);
+    if (definition.prepareQuestion) definition.prepareQuestion(frame);
     renderFeedback(frame);
     setCurrent(*frame.controls.counter, index + 1);
     // The last question can only be left with Close.
@@ -187,15 +187,15 @@ void presentQuestion(ExerciseFrame& frame, int index) {
 }
 
 void buildQuestions(ExerciseFrame& frame) {
-    frame.questionSet = buildQuestionSet(frame.spec->askable, frame.spec->swapsPerQuestion);
+    frame.questionSet = buildQuestionSet(frame.definition->askable, frame.definition->swapsPerQuestion);
     frame.questionCount = int(frame.questionSet.size());
 }
 
 void saveExerciseSettings(const ExerciseFrame& frame) {
-    const ExerciseSpec& spec = *frame.spec;
+    const ExerciseDefinition& definition = *frame.definition;
     settings::setSetting(autoprogressSlot(frame), frame.autoprogress);
     for (int i = 0; i < 2; ++i)
-        if (spec.extraSettingSlots[i] >= 0) settings::setSetting(spec.extraSettingSlots[i], frame.extraSettings[i]);
+        if (definition.extraSettingSlots[i] >= 0) settings::setSetting(definition.extraSettingSlots[i], frame.extraSettings[i]);
 }
 
 // Nothing to ask and no window made: the closing steps that remain.
@@ -220,7 +220,9 @@ bool isLastQuestion(const ExerciseFrame& frame) { return frame.questionIndex + 1
 
 Owned<SkinButton> makeExerciseButton(Window parent, Point at, const char16_t* caption, const char16_t* description,
                                      ButtonAction action) {
-    return createOwned<SkinButton>(parent, at.x, at.y, caption, 11, nullptr, action, description, -1, 0);
+    return createOwned<SkinButton>(
+        parent,
+        SkinButtonOptions{.x = at.x, .y = at.y, .caption = caption, .onClick = action, .description = description});
 }
 
 Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, ExerciseFrame& frame,
@@ -232,42 +234,42 @@ Window makeSurfaceWindow(const char* className, Window parent, const Rect& r, Ex
     return w;
 }
 
-void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll) {
+void openExercise(ExerciseFrame& frame, const ExerciseDefinition& definition, int doAll) {
     if (llist::isEmpty()) return;
-    frame.spec = &spec;
+    frame.definition = &definition;
     gActive = &frame;
-    host::setOpenExercise(spec.type);
+    host::setOpenExercise(definition.type);
     frame.doAll = doAll;
     frame.autoprogress = settings::getSetting(autoprogressSlot(frame));
     for (int i = 0; i < 2; ++i)
-        if (spec.extraSettingSlots[i] >= 0) frame.extraSettings[i] = settings::getSetting(spec.extraSettingSlots[i]);
+        if (definition.extraSettingSlots[i] >= 0) frame.extraSettings[i] = settings::getSetting(definition.extraSettingSlots[i]);
     frame.feedbackState = FeedbackPrompt;
     frame.questionIndex = 0;
     frame.questionCount = 0;
-    if (spec.clearRunState) spec.clearRunState(frame);
+    if (definition.clearRunState) definition.clearRunState(frame);
 
-    if (spec.questionSetFirst) {
+    if (definition.questionSetFirst) {
         buildQuestions(frame);
         if (frame.questionCount == 0) {
-            showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+            showMessageBox(exerciseOwner(), definition.nothingLeftMessage, MessageBoxOk, -1);
             finishWithoutWindows(frame);
             return;
         }
-        registerClasses(spec);
+        registerClasses(definition);
         createControls(frame);
     } else {
-        registerClasses(spec);
+        registerClasses(definition);
         createControls(frame);
         buildQuestions(frame);
         if (frame.questionCount == 0) {
-            showMessageBox(exerciseOwner(), spec.nothingLeftMessage, MessageBoxOk, -1);
+            showMessageBox(exerciseOwner(), definition.nothingLeftMessage, MessageBoxOk, -1);
             // The program may have ended while the box waited.
             if (frame.window == Window::None) return;
             closeExercise(frame);
             return;
         }
     }
-    const Rect& c = spec.layout.counter;
+    const Rect& c = definition.layout.counter;
     frame.controls.counter =
         createOwned<ExerciseCounter>(frame.window, c.left, c.top, rectWidth(c), rectHeight(c), frame.questionCount, 1);
     presentQuestion(frame, 0);
@@ -288,12 +290,12 @@ void judge(ExerciseFrame& frame, int correct) {
             frame.feedbackState = FeedbackCorrectLast;
         }
         // The timer moves on by itself.
-        if (frame.autoprogress && frame.spec->disableNextOnAutoprogress) setEnabled(*frame.controls.nextButton, 0);
-        if (frame.firstTry) scores::setScore(frame.currentId, frame.spec->type, 1);
+        if (frame.autoprogress && frame.definition->disableNextOnAutoprogress) setEnabled(*frame.controls.nextButton, 0);
+        if (frame.firstTry) scores::setScore(frame.currentId, frame.definition->type, 1);
         setEnabled(*frame.controls.answerButton, 0);
-        if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
+        if (frame.definition->lockAnswerInput) frame.definition->lockAnswerInput(frame);
         frame.firstTry = 0;
-        if (frame.spec->rightAnswer) frame.spec->rightAnswer(frame);
+        if (frame.definition->rightAnswer) frame.definition->rightAnswer(frame);
     } else {
         playSound(kSoundWrong);
         frame.feedbackState = FeedbackWrong;
@@ -301,16 +303,16 @@ void judge(ExerciseFrame& frame, int correct) {
         scores::clearScores(frame.currentId);
         frame.firstTry = 0;
     }
-    if (frame.spec->renderAnswerArea) frame.spec->renderAnswerArea(frame);
+    if (frame.definition->renderAnswerArea) frame.definition->renderAnswerArea(frame);
     renderFeedback(frame);
 }
 
 void showAnswer(ExerciseFrame& frame) {
     setEnabled(*frame.controls.answerButton, 0);
-    if (frame.spec->lockAnswerInput) frame.spec->lockAnswerInput(frame);
+    if (frame.definition->lockAnswerInput) frame.definition->lockAnswerInput(frame);
     frame.feedbackState = isLastQuestion(frame) ? FeedbackShownLast : FeedbackShown;
     frame.firstTry = 0;
-    if (frame.spec->renderAnswerArea) frame.spec->renderAnswerArea(frame);
+    if (frame.definition->renderAnswerArea) frame.definition->renderAnswerArea(frame);
     renderFeedback(frame);
 }
 
@@ -327,12 +329,12 @@ void startAutoprogress(ExerciseFrame& frame) {
 }
 
 void renderFeedback(ExerciseFrame& frame) {
-    const ExerciseSpec& spec = *frame.spec;
-    if (spec.renderFeedback) {
-        spec.renderFeedback(frame);
+    const ExerciseDefinition& definition = *frame.definition;
+    if (definition.renderFeedback) {
+        definition.renderFeedback(frame);
         return;
     }
-    const FeedbackTexts& texts = spec.feedback;
+    const FeedbackTexts& texts = definition.feedback;
     Surface* s = frame.feedbackSurface;
     drawStripes(s, 0, 0, surfaceWidth(s), surfaceHeight(s), 1);
     text::Font* font = createControlFont("Tahoma", texts.characterHeight, 700);
@@ -378,7 +380,7 @@ void renderFeedback(ExerciseFrame& frame) {
 }
 
 void closeExercise(ExerciseFrame& frame) {
-    const ExerciseSpec& spec = *frame.spec;
+    const ExerciseDefinition& definition = *frame.definition;
     killTimer(frame.feedbackWindow, autoprogressTimerId(frame));
     // Let the main screen repaint before the audit or the next exercise.
     showWindow(frame.window, false);
@@ -387,7 +389,7 @@ void closeExercise(ExerciseFrame& frame) {
     destroyControls(frame);
     // The last exercise of the sequence gives the menus back before it goes
     // on; the others leave that to the next exercise (or to the main screen).
-    if (spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
+    if (definition.lastOfSequence) host::setOpenExercise(ExerciseNone);
     frame.questionSet.clear();
     frame.questionSet.shrink_to_fit();
     saveExerciseSettings(frame);
@@ -396,6 +398,6 @@ void closeExercise(ExerciseFrame& frame) {
         host::runExerciseSequence();
     } else {
         host::refreshMainScreen();
-        if (!spec.lastOfSequence) host::setOpenExercise(ExerciseNone);
+        if (!definition.lastOfSequence) host::setOpenExercise(ExerciseNone);
     }
 }

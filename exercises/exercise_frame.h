@@ -6,7 +6,7 @@
 // the audit (opened alone) or into the Do All Exercises sequence.
 //
 // Each exercise module keeps one ExerciseFrame in a module-level variable,
-// filled with a constant ExerciseSpec: its numbers, texts, layout and the
+// filled with a constant ExerciseDefinition: its numbers, texts, layout and the
 // hooks where the exercise adds its own answer area. Only one exercise is
 // open at a time; the buttons and timers reach it through activeFrame().
 #include <cstdint>
@@ -69,7 +69,7 @@ struct ExerciseLayout {
     Point answerButton{}, nextButton{}, closeButton{};
 };
 
-struct ExerciseSpec {
+struct ExerciseDefinition {
     ExerciseType type = ExerciseNone;  // also the ScoreRecord slot and names its autoprogress setting
     const char* windowClass = "";
     const char* answerAreaClass = "";
@@ -126,7 +126,7 @@ struct ExerciseControls {
 };
 
 struct ExerciseFrame {
-    const ExerciseSpec* spec = nullptr;
+    const ExerciseDefinition* definition = nullptr;
     void* exercise = nullptr;  // the module's own state, for its window procedures
 
     int doAll = 0;
@@ -152,13 +152,13 @@ struct ExerciseFrame {
 ExerciseFrame* activeFrame();
 
 // Entry points of every exercise module.
-void openExercise(ExerciseFrame& frame, const ExerciseSpec& spec, int doAll);
+void openExercise(ExerciseFrame& frame, const ExerciseDefinition& definition, int doAll);
 // Opens an exercise whose module state holds its frame as `frame`; the frame
 // points back at that state for the module's window procedures.
 template <class ModuleState>
-void openExerciseOf(ModuleState& state, const ExerciseSpec& spec, int doAll) {
+void openExerciseOf(ModuleState& state, const ExerciseDefinition& definition, int doAll) {
     state.frame.exercise = &state;
-    openExercise(state.frame, spec, doAll);
+    openExercise(state.frame, definition, doAll);
 }
 // The main window's "Autoprogress this exercise": used from the next right answer on.
 void setExerciseAutoprogress(ExerciseFrame& frame, int on);

@@ -301,45 +301,45 @@ const std::u16string& rowText(const ChoiceExercise& ex, int row) {
     return ex.distractorText[row < ex.correctPos ? row : row - 1];
 }
 
-ExerciseSpec makeChoiceSpec(const ChoiceNames& names) {
-    ExerciseSpec spec;
-    spec.type = names.type;
-    spec.windowClass = names.windowClass;
-    spec.answerAreaClass = names.answerAreaClass;
-    spec.feedbackClass = names.feedbackClass;
-    spec.answerAreaCursor = Cursor::Hand;
-    spec.stylusDown = [](ExerciseFrame& frame, Point p) { stylusDown(exerciseOf(frame), p); };
-    spec.stylusMove = [](ExerciseFrame& frame, Point p) { stylusMove(exerciseOf(frame), p); };
-    spec.stylusUp = [](ExerciseFrame& frame, Point p) { stylusUp(exerciseOf(frame), p); };
-    spec.layout.heading = names.heading;
-    spec.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
-    spec.layout.panel = rectFromSize(10, 84, 220, 97);
-    spec.layout.answerArea = rectFromSize(8, 3, 208, 90);
-    spec.layout.feedback = rectFromSize(13, 66, 205, 14);
-    spec.layout.counter = rectFromSize(10, 188, 214, 45);
-    spec.layout.answerButton = Point{10, 239};
-    spec.layout.nextButton = Point{90, 239};
-    spec.layout.closeButton = Point{170, 239};
-    spec.swapsPerQuestion = 3;
+ExerciseDefinition makeChoiceDefinition(const ChoiceNames& names) {
+    ExerciseDefinition definition;
+    definition.type = names.type;
+    definition.windowClass = names.windowClass;
+    definition.answerAreaClass = names.answerAreaClass;
+    definition.feedbackClass = names.feedbackClass;
+    definition.answerAreaCursor = Cursor::Hand;
+    definition.stylusDown = [](ExerciseFrame& frame, Point p) { stylusDown(exerciseOf(frame), p); };
+    definition.stylusMove = [](ExerciseFrame& frame, Point p) { stylusMove(exerciseOf(frame), p); };
+    definition.stylusUp = [](ExerciseFrame& frame, Point p) { stylusUp(exerciseOf(frame), p); };
+    definition.layout.heading = names.heading;
+    definition.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
+    definition.layout.panel = rectFromSize(10, 84, 220, 97);
+    definition.layout.answerArea = rectFromSize(8, 3, 208, 90);
+    definition.layout.feedback = rectFromSize(13, 66, 205, 14);
+    definition.layout.counter = rectFromSize(10, 188, 214, 45);
+    definition.layout.answerButton = Point{10, 239};
+    definition.layout.nextButton = Point{90, 239};
+    definition.layout.closeButton = Point{170, 239};
+    definition.swapsPerQuestion = 3;
     // Asked until passed: the exercise's own pass flag is still 0.
     if (names.type == ExerciseMeaningChoice)
-        spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseMeaningChoice] == 0; };
+        definition.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseMeaningChoice] == 0; };
     else
-        spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExercisePinyinChoice] == 0; };
-    spec.nothingLeftMessage =
+        definition.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExercisePinyinChoice] == 0; };
+    definition.nothingLeftMessage =
         u"All Hanzi in the Learning List have been successfully answered in this multiple choice exercise.";
-    spec.answerDescription = u"Click to show meaning for this kanji";
-    spec.feedback.characterHeight = 12;
-    spec.feedback.prompt = u"Select the matching meaning...";
-    spec.feedback.autoprogressX = 58;
-    spec.feedback.clickNextX = 60;
-    spec.feedback.completeDoAll = u"Click 'Close' to progress to next exercise.";
-    spec.clearRunState = clearRunState;
-    spec.createExtras = loadImages;
-    spec.prepareQuestion = prepareQuestion;
-    spec.renderAnswerArea = renderAnswerArea;
-    spec.destroyExtras = releaseImages;
-    return spec;
+    definition.answerDescription = u"Click to show meaning for this kanji";
+    definition.feedback.characterHeight = 12;
+    definition.feedback.prompt = u"Select the matching meaning...";
+    definition.feedback.autoprogressX = 58;
+    definition.feedback.clickNextX = 60;
+    definition.feedback.completeDoAll = u"Click 'Close' to progress to next exercise.";
+    definition.clearRunState = clearRunState;
+    definition.createExtras = loadImages;
+    definition.prepareQuestion = prepareQuestion;
+    definition.renderAnswerArea = renderAnswerArea;
+    definition.destroyExtras = releaseImages;
+    return definition;
 }
 
 ChoiceExercise makeChoiceExercise(ChoiceKind kind, const char* noteClass) {

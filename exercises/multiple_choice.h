@@ -46,7 +46,7 @@ struct ChoiceNames {
     const char* feedbackClass;
     const char16_t* heading;
 };
-ExerciseSpec makeChoiceSpec(const ChoiceNames& names);
+ExerciseDefinition makeChoiceDefinition(const ChoiceNames& names);
 ChoiceExercise makeChoiceExercise(ChoiceKind kind, const char* noteClass);
 
 // The text shown on a row (r = 0..4).

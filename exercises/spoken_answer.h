@@ -3,5 +3,5 @@
 // when "Speak Pinyin" is on.
 #include "exercises/exercise_frame.h"
 
-// The asked character's readings (an ExerciseSpec's rightAnswer hook).
+// The asked character's readings (an ExerciseDefinition's rightAnswer hook).
 void speakAnsweredReadings(ExerciseFrame& frame);

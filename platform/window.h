@@ -86,7 +86,7 @@ enum WindowStyle : unsigned {
 
 constexpr int kUseDefault = INT_MIN;
 
-struct WindowSpec {
+struct WindowDefinition {
     std::string_view className;
     std::u16string_view title;
     unsigned style = StyleOverlapped;
@@ -103,7 +103,7 @@ struct WindowSpec {
 // Sends Create (b = createParam); returns Window::None when the class is
 // unknown, a child has no parent, or the Create handler returned -1. A window
 // made with StyleVisible is shown (and invalidated) after Create.
-Window createWindow(const WindowSpec& spec);
+Window createWindow(const WindowDefinition& definition);
 // The same with the fields in order.
 Window createWindow(std::string_view className, std::u16string_view title, unsigned style, int x, int y, int width,
                     int height, Window parent = Window::None, std::intptr_t id = 0, void* createParam = nullptr);

@@ -208,8 +208,13 @@ void openWritingExercise() {
                                            gExercise.window);
     for (int i = 0; i < kWritingButtons; ++i) {
         const ButtonLine& line = kButtons[i];
-        gExercise.buttons[i] = createOwned<SkinButton>(gExercise.window, line.at.x, line.at.y, line.caption, 11,
-                                                       nullptr, line.click, line.description, 0, 0);
+        gExercise.buttons[i] =
+            createOwned<SkinButton>(gExercise.window, SkinButtonOptions{.x = line.at.x,
+                                                                        .y = line.at.y,
+                                                                        .caption = line.caption,
+                                                                        .onClick = line.click,
+                                                                        .description = line.description,
+                                                                        .tag = 0});
     }
     hold(ButtonStrokes);
     enable(ButtonPrevious, 0);

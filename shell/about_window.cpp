@@ -97,8 +97,11 @@ void openAbout() {
     int height = rectHeight(over);
     gText = loadTextResource("TEXT", kAboutTextResource);
     gFrame = createOwned<FrameBox>(gWindow, 10, 6, 220, height - 37, u"About Penvesta Chinese");
-    gClose = createOwned<SkinButton>(gWindow, 170, height - 25, u"Close", 11, nullptr, closeAbout,
-                                     u"Close this window", -1, 0);
+    gClose = createOwned<SkinButton>(gWindow, SkinButtonOptions{.x = 170,
+                                                                .y = height - 25,
+                                                                .caption = u"Close",
+                                                                .onClick = closeAbout,
+                                                                .description = u"Close this window"});
     updateWindow(gWindow);
     showWindow(gWindow, true);
 }

@@ -108,13 +108,13 @@ void openExerciseAlone(int type) {
     exerciseEntry(type).open(0);
 }
 
-struct ButtonSpec {
+struct ButtonDefinition {
     const char16_t* caption;
     int x, y;
     ButtonAction click;
 };
 
-constexpr ButtonSpec kButtonSpecs[kButtonCount] = {
+constexpr ButtonDefinition kButtonDefinitions[kButtonCount] = {
     {u"Add Word", 8, 193, openAddWord},          {u"Remove Word", 8, 217, removeWord},
     {u"Zero Score", 8, 241, zeroScore},          {u"Review List", 126, 193, openReview},
     {u"Do Exercises", 126, 217, runExerciseSequence}, {u"Stroke Order", 126, 241, openWritingExercise},
@@ -124,9 +124,12 @@ constexpr ButtonSpec kButtonSpecs[kButtonCount] = {
 
 void createMainButtons(Window mainWindow) {
     for (int b = 0; b < kButtonCount; ++b) {
-        const ButtonSpec& spec = kButtonSpecs[b];
-        gButtons[b] = createOwned<SkinButton>(mainWindow, spec.x, spec.y, spec.caption, 11, nullptr, spec.click, u"",
-                                              -1, 0);
+        const ButtonDefinition& definition = kButtonDefinitions[b];
+        gButtons[b] = createOwned<SkinButton>(mainWindow, SkinButtonOptions{.x = definition.x,
+                                                                            .y = definition.y,
+                                                                            .caption = definition.caption,
+                                                                            .onClick = definition.click,
+                                                                            .description = u""});
         if (b == RemoveWord || b == ZeroScore) setButtonEnabled(MainButton(b), false);
     }
 }

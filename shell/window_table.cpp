@@ -2,11 +2,11 @@
 
 #include "browse/add_word.h"
 #include "browse/review_window.h"
-#include "exercises/kanji_grid.h"
-#include "exercises/kanji_meaning_mc.h"
-#include "exercises/on_pronun_mc.h"
-#include "exercises/pinyin_tones.h"
-#include "exercises/stroke_order_ex.h"
+#include "exercises/grid_search.h"
+#include "exercises/meaning_choice.h"
+#include "exercises/pinyin_choice.h"
+#include "exercises/stroke_order.h"
+#include "exercises/tones.h"
 #include "practice/writing_exercise.h"
 
 namespace {

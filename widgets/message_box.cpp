@@ -192,13 +192,14 @@ bool parentUsedByAnotherBox(const MessageBoxState& state) {
 
 void createButtons(MessageBoxState& state, int y) {
     if (state.buttonSet == MessageBoxYesNo) {
-        state.firstButton = createOwned<SkinButton>(state.box, state.width / 2 - 60, y, u" Yes ", 11, nullptr,
-                                                    answerYes, nullptr, -1, 0);
-        state.secondButton = createOwned<SkinButton>(state.box, state.width / 2 + 10, y, u" No ", 11, nullptr,
-                                                     answerNo, nullptr, -1, 0);
+        state.firstButton = createOwned<SkinButton>(
+            state.box, SkinButtonOptions{.x = state.width / 2 - 60, .y = y, .caption = u" Yes ", .onClick = answerYes});
+        state.secondButton = createOwned<SkinButton>(
+            state.box, SkinButtonOptions{.x = state.width / 2 + 10, .y = y, .caption = u" No ", .onClick = answerNo});
     } else {
-        state.firstButton = createOwned<SkinButton>(state.box, (state.width - 50) / 2, y, u" OK ", 11, nullptr,
-                                                    answerYes, nullptr, -1, 0);
+        state.firstButton = createOwned<SkinButton>(
+            state.box,
+            SkinButtonOptions{.x = (state.width - 50) / 2, .y = y, .caption = u" OK ", .onClick = answerYes});
     }
     routeThroughBox(state.firstButton);
     routeThroughBox(state.secondButton);

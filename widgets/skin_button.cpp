@@ -179,10 +179,9 @@ void releaseButtonClass() {
     gSkin = nullptr;
 }
 
-void create(SkinButton& button, Window parent, int x, int y, std::u16string_view caption, int fontHeight,
-            ButtonAction pressAction, ButtonAction clickAction, const char16_t* description, int tag,
-            int extraWidth) {
-    button.caption = std::u16string(caption);
+void create(SkinButton& button, Window parent, const SkinButtonOptions& options) {
+    const char16_t* description = options.description;
+    button.caption = std::u16string(options.caption);
     button.hasDescription = description != nullptr;
     button.description = description ? std::u16string(description) : std::u16string();
     button.state = ButtonIdle;
@@ -191,14 +190,14 @@ void create(SkinButton& button, Window parent, int x, int y, std::u16string_view
     button.focused = 0;
     button.focusLink = button.secondLink = Window::None;
     button.flashPhase = 0;
-    button.fontHeight = fontHeight;
-    button.pressAction = pressAction;
-    button.clickAction = clickAction;
-    button.tag = tag;
-    button.extraWidth = extraWidth;
+    button.fontHeight = options.fontHeight;
+    button.pressAction = options.onPress;
+    button.clickAction = options.onClick;
+    button.tag = options.tag;
+    button.extraWidth = options.extraWidth;
 
-    button.font = createControlFont("Tahoma", fontHeight, 700);
-    button.width = text::textExtent(button.font, button.caption).cx + (extraWidth ? 39 : 28);
+    button.font = createControlFont("Tahoma", button.fontHeight, 700);
+    button.width = text::textExtent(button.font, button.caption).cx + (button.extraWidth ? 39 : 28);
     button.height = kButtonHeight;
 
     button.face = createSurface(button.width, kButtonHeight);
@@ -206,10 +205,10 @@ void create(SkinButton& button, Window parent, int x, int y, std::u16string_view
     setBackgroundMode(button.face, BackgroundMode::Transparent);
     renderFace(button);
 
-    button.window = createWindow(kButtonClass, u"", StyleChild | StyleTopmost, x, y, button.width, kButtonHeight,
-                                 parent);
+    button.window = createWindow(kButtonClass, u"", StyleChild | StyleTopmost, options.x, options.y,
+                                 button.width, kButtonHeight, parent);
     attachWidget(button.window, button);
-    moveWindow(button.window, x, y, button.width, kButtonHeight);
+    moveWindow(button.window, options.x, options.y, button.width, kButtonHeight);
     updateWindow(button.window);
     showWindow(button.window, true);
 }

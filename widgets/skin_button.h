@@ -6,7 +6,8 @@
 // the Enter key and calls its owner's click action, always as the very last
 // thing it does, so a click action may destroy the button.
 //
-//   Owned<SkinButton> ok = createOwned<SkinButton>(parent, 10, 10, u" OK ", 11, nullptr, onOk, nullptr, -1, 0);
+//   Owned<SkinButton> ok = createOwned<SkinButton>(parent, SkinButtonOptions{.x = 10, .y = 10, .caption = u" OK ",
+//   .onClick = onOk});
 //   ...
 //   ok.reset();  // destroys the button (widgets/widget_handle.h)
 #include <cstdint>
@@ -58,13 +59,24 @@ void setUpButtonClass(Window mainWindow, const BitmapLibrary* skinLibrary);
 // Frees the shared skin (program end, tests).
 void releaseButtonClass();
 
-// Builds the button at (x, y) of the parent's client area and shows it, idle.
-// Width = caption width in bold Tahoma of `fontHeight` pixels + 28 (+ 39 with
-// `extraWidth`). `description` may be null. The object must stay where it is
-// until `destroy`: its window holds on to it (widgetOf).
-void create(SkinButton& button, Window parent, int x, int y, std::u16string_view caption, int fontHeight,
-            ButtonAction pressAction, ButtonAction clickAction, const char16_t* description, int tag,
-            int extraWidth);
+// What a button is built with; set them by name, the rarely needed ones have
+// their usual values.
+struct SkinButtonOptions {
+    int x = 0;  // in the parent's client area
+    int y = 0;
+    std::u16string_view caption;
+    int fontHeight = 11;
+    ButtonAction onPress = nullptr;  // when the stylus or the Enter key presses it
+    ButtonAction onClick = nullptr;  // when it is released over the button, the very last thing it does
+    const char16_t* description = nullptr;  // may be null
+    int tag = -1;
+    int extraWidth = 0;  // nonzero: 39 pixels beside the caption instead of 28
+};
+
+// Builds the button and shows it, idle. Width = caption width in bold Tahoma
+// of `fontHeight` pixels + 28 (+ 39 with `extraWidth`). The object must stay
+// where it is until `destroy`: its window holds on to it (widgetOf).
+void create(SkinButton& button, Window parent, const SkinButtonOptions& options);
 // Kills its timers, destroys its window and frees what it made. The owner
 // frees the object afterwards.
 void destroy(SkinButton& button);

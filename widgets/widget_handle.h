@@ -11,8 +11,9 @@
 // assigning another to it or letting it go out of scope destroys the control
 // (its window and what it made) and frees the object.
 //
-//   Owned<SkinButton> close = createOwned<SkinButton>(window, 170, 295, u"Close", 11, nullptr, onClose,
-//                                                      nullptr, -1, 0);
+//   Owned<SkinButton> close =
+//       createOwned<SkinButton>(window, SkinButtonOptions{.x = 170, .y = 295, .caption = u"Close", .onClick =
+//       onClose});
 //   ...
 //   close.reset();  // also fine inside the button's own click action
 //

@@ -5,7 +5,7 @@
 
 #include "data/settings.h"
 #include "exercises/exercise_type.h"
-#include "exercises/kanji_meaning_mc.h"
+#include "exercises/meaning_choice.h"
 #include "tests/exercises/exercise_fixture.h"
 #include "tests/support/window_test.h"
 

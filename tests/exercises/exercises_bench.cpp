@@ -8,7 +8,7 @@
 
 #include "data/character_database.h"
 #include "exercises/choice_drawing.h"
-#include "exercises/grid_drawing.h"
+#include "exercises/grid_search_drawing.h"
 #include "platform/program_files.h"
 #include "tests/exercises/exercise_fixture.h"
 

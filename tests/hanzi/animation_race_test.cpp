@@ -42,7 +42,7 @@ protected:
         chars::closeDatabase();
         clist::loadCharacterList();
         llist::loadLearningList();
-        create(button_, host_, 8, 133, u"Animate", 11, nullptr, nullptr, nullptr, -1, 0);
+        create(button_, host_, SkinButtonOptions{.x = 8, .y = 133, .caption = u"Animate"});
     }
     void TearDown() override {
         destroyReviewView();

@@ -35,7 +35,7 @@ protected:
         chars::closeDatabase();
         clist::loadCharacterList();  // the default list: ids 1 to 1000
         llist::loadLearningList();
-        create(button, host, 8, 133, u"Animate", 11, nullptr, nullptr, nullptr, -1, 0);
+        create(button, host, SkinButtonOptions{.x = 8, .y = 133, .caption = u"Animate"});
     }
     void TearDown() override {
         destroyReviewView();

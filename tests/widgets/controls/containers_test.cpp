@@ -67,7 +67,7 @@ TEST_F(Containers, FrameBoxTopBorderAndTitle) {
 
 TEST_F(Containers, TapsInsideAFrameBoxReachTheControlUnderIt) {
     SkinButton button;
-    create(button, host, 40, 40, u"Search", 11, nullptr, countClick, nullptr, -1, 0);
+    create(button, host, SkinButtonOptions{.x = 40, .y = 40, .caption = u"Search", .onClick = countClick});
     FrameBox frame;
     create(frame, host, 10, 10, 220, 75, nullptr);  // above the button in z-order
     gClicks = 0;

@@ -16,18 +16,18 @@ using Gallery = WindowTest;
 
 TEST_F(Gallery, ButtonStates) {
     SkinButton idle, ready, pressed, disabled, flashing, held, wide;
-    create(idle, host, 8, 8, u"Idle", 11, nullptr, nullptr, nullptr, -1, 0);
-    create(ready, host, 126, 8, u"Ready", 11, nullptr, nullptr, nullptr, -1, 0);
+    create(idle, host, SkinButtonOptions{.x = 8, .y = 8, .caption = u"Idle"});
+    create(ready, host, SkinButtonOptions{.x = 126, .y = 8, .caption = u"Ready"});
     setEnabled(ready, 1);
-    create(pressed, host, 8, 40, u"Pressed", 11, nullptr, nullptr, nullptr, -1, 0);
-    create(disabled, host, 126, 40, u"Disabled", 11, nullptr, nullptr, nullptr, -1, 0);
+    create(pressed, host, SkinButtonOptions{.x = 8, .y = 40, .caption = u"Pressed"});
+    create(disabled, host, SkinButtonOptions{.x = 126, .y = 40, .caption = u"Disabled"});
     setEnabled(disabled, 0);
-    create(flashing, host, 8, 72, u"Flashing", 11, nullptr, nullptr, nullptr, -1, 0);
+    create(flashing, host, SkinButtonOptions{.x = 8, .y = 72, .caption = u"Flashing"});
     setEnabled(flashing, 1);
     setFlashing(flashing, 1);
-    create(held, host, 126, 72, u"Held", 11, nullptr, nullptr, nullptr, -1, 0);
+    create(held, host, SkinButtonOptions{.x = 126, .y = 72, .caption = u"Held"});
     setHeld(held, -1);
-    create(wide, host, 8, 104, u" OK ", 11, nullptr, nullptr, nullptr, -1, 1);
+    create(wide, host, SkinButtonOptions{.x = 8, .y = 104, .caption = u" OK ", .extraWidth = 1});
     advance(400);  // the flashing caption in its flash colour
     ASSERT_EQ(flashing.flashPhase, 2);
     down(20, kHostTop + 50);  // the stylus stays down on "Pressed"

@@ -28,7 +28,13 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         gClicks = Clicks{};
-        create(button, host, 20, 30, u" OK ", 11, onPress, onClick, u"Click to close this exercise", -1, 0);
+        create(button, host,
+               SkinButtonOptions{.x = 20,
+                                 .y = 30,
+                                 .caption = u" OK ",
+                                 .onPress = onPress,
+                                 .onClick = onClick,
+                                 .description = u"Click to close this exercise"});
         gClicks.watched = &button;
         pump();
         reportedEvents().clear();
@@ -59,7 +65,7 @@ TEST_F(SkinButtonTest, WidthComesFromTheCaptionWithItsBlanks) {
     EXPECT_TRUE(windowShowsText(window(button), u"OK"));
 
     SkinButton wide;
-    create(wide, host, 0, 0, u" OK ", 11, nullptr, nullptr, nullptr, 0, 1);
+    create(wide, host, SkinButtonOptions{.x = 0, .y = 0, .caption = u" OK ", .tag = 0, .extraWidth = 1});
     EXPECT_EQ(wide.width, blanksAndOk + 39);
     EXPECT_FALSE(wide.hasDescription);
     destroy(wide);
@@ -204,7 +210,7 @@ TEST_F(SkinButtonTest, EnterPressesFor150MillisecondsThenClicks) {
 
 TEST_F(SkinButtonTest, ADisabledButtonHandsTheFocusToItsLink) {
     SkinButton other;
-    create(other, host, 100, 100, u"Next", 11, nullptr, nullptr, nullptr, 0, 0);
+    create(other, host, SkinButtonOptions{.x = 100, .y = 100, .caption = u"Next", .tag = 0});
     setFocusLinks(button, window(other), Window::None);
     setEnabled(button, 0);
     setFocus(window(button));
@@ -228,7 +234,8 @@ void destroyOwnButton() {
 
 TEST_F(SkinButtonTest, ClickActionMayDestroyTheButton) {
     gSelfDestroying = new SkinButton;
-    create(*gSelfDestroying, host, 10, 150, u"Close", 11, nullptr, destroyOwnButton, nullptr, -1, 0);
+    create(*gSelfDestroying, host,
+           SkinButtonOptions{.x = 10, .y = 150, .caption = u"Close", .onClick = destroyOwnButton});
     Window w = window(*gSelfDestroying);
     setFlashing(*gSelfDestroying, 1);
     tap(20, kHostTop + 160);
@@ -236,7 +243,8 @@ TEST_F(SkinButtonTest, ClickActionMayDestroyTheButton) {
     EXPECT_FALSE(isWindow(w));
 
     gSelfDestroying = new SkinButton;
-    create(*gSelfDestroying, host, 10, 150, u"Close", 11, nullptr, destroyOwnButton, nullptr, -1, 0);
+    create(*gSelfDestroying, host,
+           SkinButtonOptions{.x = 10, .y = 150, .caption = u"Close", .onClick = destroyOwnButton});
     takeFocus(*gSelfDestroying);
     inputKey(Msg::KeyDown, KeyEnter, 0);
     pump();

@@ -84,14 +84,16 @@ TEST_F(WidgetHandleTest, ActionsMayDropTheHandleThatOwnsTheirControl) {
     const Case cases[] = {
         {"button tapped",
          [](Window host) {
-             gButton = createOwned<SkinButton>(host, 10, 150, u"Close", 11, nullptr, dropButton, nullptr, -1, 0);
+             gButton = createOwned<SkinButton>(
+                 host, SkinButtonOptions{.x = 10, .y = 150, .caption = u"Close", .onClick = dropButton});
              setFlashing(*gButton, 1);
          },
          [] { return window(*gButton); }, [](WidgetHandleTest& t) { t.tapHost(20, 160); },
          [] { return gButton != nullptr; }},
         {"button by the Enter key",
          [](Window host) {
-             gButton = createOwned<SkinButton>(host, 10, 150, u"Close", 11, nullptr, dropButton, nullptr, -1, 0);
+             gButton = createOwned<SkinButton>(
+                 host, SkinButtonOptions{.x = 10, .y = 150, .caption = u"Close", .onClick = dropButton});
              takeFocus(*gButton);
          },
          [] { return window(*gButton); },
@@ -113,9 +115,7 @@ TEST_F(WidgetHandleTest, ActionsMayDropTheHandleThatOwnsTheirControl) {
          [] { return window(*gRadio); }, [](WidgetHandleTest& t) { t.tapHost(90, 66); },
          [] { return gRadio != nullptr; }},
         {"round panel",
-         [](Window host) {
-             gPanel = createOwned<RoundPanel>(host, 10, 86, 220, 71, nullptr, nullptr, dropPanel);
-         },
+         [](Window host) { gPanel = createOwned<RoundPanel>(host, 10, 86, 220, 71, nullptr, nullptr, dropPanel); },
          [] { return gPanel->window; }, [](WidgetHandleTest& t) { t.tapHost(100, 120); },
          [] { return gPanel != nullptr; }},
         {"drop-down box",
@@ -138,8 +138,7 @@ TEST_F(WidgetHandleTest, ActionsMayDropTheHandleThatOwnsTheirControl) {
              watchKeys(*gList);
              addItem(*gList, u"學", 0);
          },
-         [] { return gList->frame; }, [](WidgetHandleTest& t) { t.tapHost(25, 25); },
-         [] { return gList != nullptr; }},
+         [] { return gList->frame; }, [](WidgetHandleTest& t) { t.tapHost(25, 25); }, [] { return gList != nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +156,7 @@ TEST_F(WidgetHandleTest, ActionsMayDropTheHandleThatOwnsTheirControl) {
 }
 
 TEST_F(WidgetHandleTest, AWindowGivesItsControlOnlyAsItsOwnType) {
-    gButton = createOwned<SkinButton>(host, 10, 150, u"OK", 11, nullptr, nullptr, nullptr, -1, 0);
+    gButton = createOwned<SkinButton>(host, SkinButtonOptions{.x = 10, .y = 150, .caption = u"OK"});
     Window w = window(*gButton);
     EXPECT_EQ(widgetOf<SkinButton>(w), gButton.get());
     EXPECT_EQ(widgetOf<const SkinButton>(w), gButton.get());
@@ -175,7 +174,8 @@ TEST_F(WidgetHandleTest, AWindowGivesItsControlOnlyAsItsOwnType) {
 TEST_F(WidgetHandleTest, DroppingAHandleAfterTheParentWindowWentIsHarmless) {
     // The way an exercise's controls end when the program closes under it.
     Window parent = createWindow("WindowTestHost", u"", StyleChild | StyleVisible, 0, 0, 240, 200, host);
-    gButton = createOwned<SkinButton>(parent, 10, 150, u"Close", 11, nullptr, dropButton, nullptr, -1, 0);
+    gButton = createOwned<SkinButton>(parent,
+                                      SkinButtonOptions{.x = 10, .y = 150, .caption = u"Close", .onClick = dropButton});
     setHeld(*gButton, 500);
     gPanel = createOwned<RoundPanel>(parent, 10, 86, 220, 71, nullptr, nullptr, dropPanel);
     Window button = window(*gButton);

@@ -104,10 +104,10 @@ void buildPage() {
     create(gHanzi, gPage, 10, 22, 220, 40, u"學", 0, -7, 2);
     create(gEdit, gPage, 21, 80, 130, 21, 12, EditAutoScroll, 0, onEditChanged);
     setReadLimit(gEdit, 100);
-    create(gNote, gPage, 10, 120, u"Note", 11, nullptr, onNote, nullptr, -1, 0);
-    create(gAsk, gPage, 120, 120, u"Ask", 11, nullptr, onAsk, nullptr, -1, 0);
-    create(gTickNote, gPage, 10, 150, u"Tick note", 11, nullptr, onTickNote, nullptr, -1, 0);
-    create(gTickAsk, gPage, 120, 150, u"Tick ask", 11, nullptr, onTickAsk, nullptr, -1, 0);
+    create(gNote, gPage, SkinButtonOptions{.x = 10, .y = 120, .caption = u"Note", .onClick = onNote});
+    create(gAsk, gPage, SkinButtonOptions{.x = 120, .y = 120, .caption = u"Ask", .onClick = onAsk});
+    create(gTickNote, gPage, SkinButtonOptions{.x = 10, .y = 150, .caption = u"Tick note", .onClick = onTickNote});
+    create(gTickAsk, gPage, SkinButtonOptions{.x = 120, .y = 150, .caption = u"Tick ask", .onClick = onTickAsk});
 }
 
 std::intptr_t onCreate(Window window) {

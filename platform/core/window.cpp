@@ -264,11 +264,11 @@ bool registerWindowClass(const WindowClass& windowClass) {
 
 bool isWindowClassRegistered(std::string_view name) { return gClasses.count(std::string(name)) != 0; }
 
-Window createWindow(const WindowSpec& spec) {
-    auto cls = gClasses.find(std::string(spec.className));
+Window createWindow(const WindowDefinition& definition) {
+    auto cls = gClasses.find(std::string(definition.className));
     if (cls == gClasses.end()) return Window::None;
-    bool child = (spec.style & StyleChild) != 0;
-    WindowData* parent = find(spec.parent);
+    bool child = (definition.style & StyleChild) != 0;
+    WindowData* parent = find(definition.parent);
     if (child && !parent) return Window::None;
 
     auto data = std::make_unique<WindowData>();
@@ -276,20 +276,20 @@ Window createWindow(const WindowSpec& spec) {
     d->handle = Window(gNextHandle++);
     d->windowClass = cls->second;
     d->procedure = cls->second->info.procedure;
-    d->title = std::u16string(spec.title);
-    d->style = spec.style;
-    d->enabled = (spec.style & StyleDisabled) == 0;
-    d->id = spec.id;
+    d->title = std::u16string(definition.title);
+    d->style = definition.style;
+    d->enabled = (definition.style & StyleDisabled) == 0;
+    d->id = definition.id;
     Size screen = screenSize();
-    int x = spec.x, y = spec.y, w = spec.width, h = spec.height;
+    int x = definition.x, y = definition.y, w = definition.width, h = definition.height;
     if (child) {
-        d->parent = spec.parent;
+        d->parent = definition.parent;
         if (x == kUseDefault) x = 0;
         if (y == kUseDefault) y = 0;
         if (w == kUseDefault) w = 0;
         if (h == kUseDefault) h = 0;
     } else {
-        d->owner = parent ? topLevelOf(spec.parent) : Window::None;
+        d->owner = parent ? topLevelOf(definition.parent) : Window::None;
         if (x == kUseDefault) x = 0;
         if (y == kUseDefault) y = kTitleBarHeight;
         if (w == kUseDefault) w = screen.cx;
@@ -304,29 +304,29 @@ Window createWindow(const WindowSpec& spec) {
     gWindows.emplace(std::uint32_t(handle), std::move(data));
     insertFront(child ? parent->children : gTopLevels, handle);
 
-    if (sendMessage(handle, Msg::Create, 0, pointerParameter(spec.createParam)) == -1) {
+    if (sendMessage(handle, Msg::Create, 0, pointerParameter(definition.createParam)) == -1) {
         destroyWindow(handle);
         return Window::None;
     }
     if (!find(handle)) return Window::None;
-    if (spec.style & StyleVisible) showWindow(handle, true);
+    if (definition.style & StyleVisible) showWindow(handle, true);
     return handle;
 }
 
 Window createWindow(std::string_view className, std::u16string_view title, unsigned style, int x, int y, int width,
                     int height, Window parent, std::intptr_t id, void* createParam) {
-    WindowSpec spec;
-    spec.className = className;
-    spec.title = title;
-    spec.style = style;
-    spec.x = x;
-    spec.y = y;
-    spec.width = width;
-    spec.height = height;
-    spec.parent = parent;
-    spec.id = id;
-    spec.createParam = createParam;
-    return createWindow(spec);
+    WindowDefinition definition;
+    definition.className = className;
+    definition.title = title;
+    definition.style = style;
+    definition.x = x;
+    definition.y = y;
+    definition.width = width;
+    definition.height = height;
+    definition.parent = parent;
+    definition.id = id;
+    definition.createParam = createParam;
+    return createWindow(definition);
 }
 
 bool destroyWindow(Window window) {

@@ -1,4 +1,4 @@
-#include "exercises/pinyin_tones.h"
+#include "exercises/tones.h"
 
 #include <string>
 #include <utility>
@@ -152,50 +152,50 @@ void renderAnswerArea(ExerciseFrame&) {
 
 void lockAnswerInput(ExerciseFrame&) { setEnabled(*gExercise.enterAnswer, 0); }
 
-const ExerciseSpec kSpec = [] {
-    ExerciseSpec spec;
-    spec.type = ExerciseTones;
-    spec.windowClass = "PinYinTonesWindow";
-    spec.answerAreaClass = "KUNPRONUNMC_Select";
-    spec.feedbackClass = "PinYinTones_Feedback";
-    spec.answerAreaCursor = Cursor::Arrow;
-    spec.layout.heading = u"Pronunciation Tones Exercises:";
-    spec.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
-    spec.layout.panel = rectFromSize(10, 86, 220, 71);
-    spec.layout.answerArea = rectFromSize(10, 5, 200, 61);
-    spec.layout.feedback = rectFromSize(13, 66, 205, 14);
-    spec.layout.counter = rectFromSize(13, 190, 220, 43);
-    spec.layout.answerButton = Point{13, 241};
-    spec.layout.nextButton = Point{104, 241};
-    spec.layout.closeButton = Point{176, 241};
-    spec.swapsPerQuestion = 4;
+const ExerciseDefinition kDefinition = [] {
+    ExerciseDefinition definition;
+    definition.type = ExerciseTones;
+    definition.windowClass = "PinYinTonesWindow";
+    definition.answerAreaClass = "KUNPRONUNMC_Select";
+    definition.feedbackClass = "PinYinTones_Feedback";
+    definition.answerAreaCursor = Cursor::Arrow;
+    definition.layout.heading = u"Pronunciation Tones Exercises:";
+    definition.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
+    definition.layout.panel = rectFromSize(10, 86, 220, 71);
+    definition.layout.answerArea = rectFromSize(10, 5, 200, 61);
+    definition.layout.feedback = rectFromSize(13, 66, 205, 14);
+    definition.layout.counter = rectFromSize(13, 190, 220, 43);
+    definition.layout.answerButton = Point{13, 241};
+    definition.layout.nextButton = Point{104, 241};
+    definition.layout.closeButton = Point{176, 241};
+    definition.swapsPerQuestion = 4;
     // Asked until passed, and only with a pinyin text to tone.
-    spec.askable = [](std::int32_t id, const ScoreRecord& record) {
+    definition.askable = [](std::int32_t id, const ScoreRecord& record) {
         return record.slot[ExerciseTones] != 1 && chars::readCharacter(id)->pinyinLength != 0;
     };
-    spec.nothingLeftMessage =
+    definition.nothingLeftMessage =
         u"All hanzi in the Learning List have been successfully answered\nin this multiple choice exercise.\n\n"
         u"(You have choosen to exclude all completed characters from\nindividual exercises.)";
-    spec.answerDescription = u"Click to show pronunciation for this Hanzi";
-    spec.nextDescription = u"Click to proceed to next Hanzi";
-    spec.feedback.characterHeight = 11;
-    spec.feedback.prompt = u"Select correct pinyin tones...";
-    spec.feedback.autoprogressX = 62;
-    spec.feedback.clickNextX = 62;
-    spec.feedback.completeDoAll = u"Click 'Close' to progress.";
-    spec.feedback.shownLast = u"All characters have been completed.";
-    spec.createExtras = createExtras;
-    spec.prepareQuestion = prepareQuestion;
-    spec.renderAnswerArea = renderAnswerArea;
-    spec.lockAnswerInput = lockAnswerInput;
-    spec.rightAnswer = speakAnsweredReadings;
-    spec.destroyExtras = destroyExtras;
-    return spec;
+    definition.answerDescription = u"Click to show pronunciation for this Hanzi";
+    definition.nextDescription = u"Click to proceed to next Hanzi";
+    definition.feedback.characterHeight = 11;
+    definition.feedback.prompt = u"Select correct pinyin tones...";
+    definition.feedback.autoprogressX = 62;
+    definition.feedback.clickNextX = 62;
+    definition.feedback.completeDoAll = u"Click 'Close' to progress.";
+    definition.feedback.shownLast = u"All characters have been completed.";
+    definition.createExtras = createExtras;
+    definition.prepareQuestion = prepareQuestion;
+    definition.renderAnswerArea = renderAnswerArea;
+    definition.lockAnswerInput = lockAnswerInput;
+    definition.destroyExtras = destroyExtras;
+    definition.rightAnswer = speakAnsweredReadings;
+    return definition;
 }();
 
 }  // namespace
 
-void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kDefinition, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

@@ -1,10 +1,10 @@
-#include "exercises/kanji_grid.h"
+#include "exercises/grid_search.h"
 
 #include <string>
 
 #include "data/settings.h"
 #include "exercises/exercise_frame.h"
-#include "exercises/grid_drawing.h"
+#include "exercises/grid_search_drawing.h"
 #include "exercises/text_parts.h"
 #include "platform/text.h"
 #include "widgets/drawing_helpers.h"
@@ -222,55 +222,55 @@ void prepareQuestion(ExerciseFrame& frame) {
 
 void renderAnswerArea(ExerciseFrame&) { renderGrid(gExercise); }
 
-const ExerciseSpec kSpec = [] {
-    ExerciseSpec spec;
-    spec.type = ExerciseGridSearch;
-    spec.windowClass = "KanjiGridWindow";
-    spec.answerAreaClass = "KanjiGrid_GridWindow";
-    spec.feedbackClass = "KanjiGrid_Feedback";
-    spec.answerAreaCursor = Cursor::Hand;
-    spec.stylusDown = [](ExerciseFrame&, Point p) { stylusDown(gExercise, p); };
-    spec.stylusMove = [](ExerciseFrame&, Point p) { stylusMove(gExercise, p); };
-    spec.stylusUp = [](ExerciseFrame&, Point) { stylusUp(gExercise); };
-    spec.layout.heading = nullptr;
-    spec.layout.panel = rectFromSize(7, 6, 226, 99);
-    spec.layout.answerArea = rectFromSize(5, 5, 216, 89);
-    spec.layout.feedback = rectFromSize(10, 108, 226, 16);
-    spec.layout.counter = rectFromSize(10, 184, 222, 45);
-    spec.layout.answerButton = Point{10, 239};
-    spec.layout.nextButton = Point{98, 239};
-    spec.layout.closeButton = Point{172, 239};
-    spec.swapsPerQuestion = 3;
-    spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseGridSearch] == 0; };
-    spec.nothingLeftMessage =
+const ExerciseDefinition kDefinition = [] {
+    ExerciseDefinition definition;
+    definition.type = ExerciseGridSearch;
+    definition.windowClass = "KanjiGridWindow";
+    definition.answerAreaClass = "KanjiGrid_GridWindow";
+    definition.feedbackClass = "KanjiGrid_Feedback";
+    definition.answerAreaCursor = Cursor::Hand;
+    definition.stylusDown = [](ExerciseFrame&, Point p) { stylusDown(gExercise, p); };
+    definition.stylusMove = [](ExerciseFrame&, Point p) { stylusMove(gExercise, p); };
+    definition.stylusUp = [](ExerciseFrame&, Point) { stylusUp(gExercise); };
+    definition.layout.heading = nullptr;
+    definition.layout.panel = rectFromSize(7, 6, 226, 99);
+    definition.layout.answerArea = rectFromSize(5, 5, 216, 89);
+    definition.layout.feedback = rectFromSize(10, 108, 226, 16);
+    definition.layout.counter = rectFromSize(10, 184, 222, 45);
+    definition.layout.answerButton = Point{10, 239};
+    definition.layout.nextButton = Point{98, 239};
+    definition.layout.closeButton = Point{172, 239};
+    definition.swapsPerQuestion = 3;
+    definition.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseGridSearch] == 0; };
+    definition.nothingLeftMessage =
         u"All Hanzi in the Learning List have been successfully answered in this Hanzi grid search exercise.";
     // Kept from opening to closing; the grid search does not use it.
-    spec.extraSettingSlots[0] = settings::kGridSearchOption;
-    spec.answerDescription = u"Click to show the answer";
-    spec.feedback.characterHeight = 11;
-    spec.feedback.prompt = u"Select the matching Hanzi...";
-    spec.feedback.wrong = u"Incorrect.. try again.";
-    spec.feedback.wrongSecond = u"All scores reset.";
-    spec.feedback.autoprogressX = 62;
-    spec.feedback.clickNextX = 62;
-    spec.feedback.completeDoAll = u"Exercise Complete.";
-    spec.feedback.shownColor = 0x0000FF;
+    definition.extraSettingSlots[0] = settings::kGridSearchOption;
+    definition.answerDescription = u"Click to show the answer";
+    definition.feedback.characterHeight = 11;
+    definition.feedback.prompt = u"Select the matching Hanzi...";
+    definition.feedback.wrong = u"Incorrect.. try again.";
+    definition.feedback.wrongSecond = u"All scores reset.";
+    definition.feedback.autoprogressX = 62;
+    definition.feedback.clickNextX = 62;
+    definition.feedback.completeDoAll = u"Exercise Complete.";
+    definition.feedback.shownColor = 0x0000FF;
     // Next stays as it is: enabled until the last question.
-    spec.disableNextOnAutoprogress = false;
-    spec.enableNextOnPresent = false;
-    spec.lastOfSequence = true;
-    spec.questionSetFirst = true;
-    spec.clearRunState = clearRunState;
-    spec.createExtras = createDetails;
-    spec.prepareQuestion = prepareQuestion;
-    spec.renderAnswerArea = renderAnswerArea;
-    spec.destroyExtras = destroyDetails;
-    return spec;
+    definition.disableNextOnAutoprogress = false;
+    definition.enableNextOnPresent = false;
+    definition.lastOfSequence = true;
+    definition.questionSetFirst = true;
+    definition.clearRunState = clearRunState;
+    definition.createExtras = createDetails;
+    definition.prepareQuestion = prepareQuestion;
+    definition.renderAnswerArea = renderAnswerArea;
+    definition.destroyExtras = destroyDetails;
+    return definition;
 }();
 
 }  // namespace
 
-void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kDefinition, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

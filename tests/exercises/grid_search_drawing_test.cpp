@@ -11,7 +11,7 @@
 #include "data/character_list.h"
 #include "data/learning_list.h"
 #include "data/scores.h"
-#include "exercises/grid_drawing.h"
+#include "exercises/grid_search_drawing.h"
 #include "exercises/question_set.h"
 #include "tests/exercises/exercise_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "exercises/on_pronun_mc.h"
+#include "exercises/pinyin_choice.h"
 
 #include "data/settings.h"
 #include "exercises/multiple_choice.h"
@@ -8,21 +8,21 @@ namespace OnPronunMC {
 
 namespace {
 
-const ExerciseSpec kSpec = [] {
-    ExerciseSpec spec = makeChoiceSpec(ChoiceNames{ExercisePinyinChoice, "OnPronunMCWindow", "ONPRNUNMC_Select",
+const ExerciseDefinition kDefinition = [] {
+    ExerciseDefinition definition = makeChoiceDefinition(ChoiceNames{ExercisePinyinChoice, "OnPronunMCWindow", "ONPRNUNMC_Select",
                                                    "OnPronunMC_Feedback", u"Pronunciation Multiple Choice:"});
     // How pinyin is shown: both values show the same numbered pinyin, so the
     // slot is only carried from opening to closing.
-    spec.extraSettingSlots[0] = settings::kPinyinChoiceDisplay;
-    spec.rightAnswer = speakAnsweredReadings;
-    return spec;
+    definition.extraSettingSlots[0] = settings::kPinyinChoiceDisplay;
+    definition.rightAnswer = speakAnsweredReadings;
+    return definition;
 }();
 
 ChoiceExercise gExercise = makeChoiceExercise(ChoiceKind::Pinyin, "OnPronunMC_PopupWindow");
 
 }  // namespace
 
-void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kDefinition, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

@@ -1,4 +1,4 @@
-#include "exercises/kanji_meaning_mc.h"
+#include "exercises/meaning_choice.h"
 
 #include "exercises/multiple_choice.h"
 
@@ -6,7 +6,7 @@ namespace KanjiMeaningMC {
 
 namespace {
 
-const ExerciseSpec kSpec = makeChoiceSpec(ChoiceNames{ExerciseMeaningChoice, "KanjiMeaningMCWindow",
+const ExerciseDefinition kDefinition = makeChoiceDefinition(ChoiceNames{ExerciseMeaningChoice, "KanjiMeaningMCWindow",
                                                       "KANJIMC_Select", "KanjiMC_Feedback",
                                                       u"Multiple Choice Hanzi:"});
 
@@ -14,7 +14,7 @@ ChoiceExercise gExercise = makeChoiceExercise(ChoiceKind::Meaning, "KanjiMeaning
 
 }  // namespace
 
-void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kDefinition, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 

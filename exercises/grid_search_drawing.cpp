@@ -1,4 +1,4 @@
-#include "exercises/grid_drawing.h"
+#include "exercises/grid_search_drawing.h"
 
 #include <cstdlib>
 #include <string>

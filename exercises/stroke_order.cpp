@@ -1,4 +1,4 @@
-#include "exercises/stroke_order_ex.h"
+#include "exercises/stroke_order.h"
 
 #include <algorithm>
 
@@ -179,36 +179,36 @@ void showAllStrokes(ExerciseFrame& frame) {
     drawView(ex);
 }
 
-const ExerciseSpec kSpec = [] {
-    ExerciseSpec spec;
-    spec.type = ExerciseStrokeOrder;
-    spec.windowClass = "StrokeOrderExWindow";
-    spec.feedbackClass = "StrokeOrderEx_Feedback";
-    spec.hasAnswerArea = false;  // the stroke-order view
-    spec.layout.heading = u"Hanzi Stroke Orders:";
-    spec.layout.feedback = rectFromSize(12, 176, 216, 28);
-    spec.layout.counter = rectFromSize(10, 210, 218, 43);
-    spec.layout.answerButton = Point{164, 91};
-    spec.layout.nextButton = Point{164, 119};
-    spec.layout.closeButton = Point{164, 151};
-    spec.swapsPerQuestion = 3;
-    spec.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseStrokeOrder] == 0; };
-    spec.nothingLeftMessage =
+const ExerciseDefinition kDefinition = [] {
+    ExerciseDefinition definition;
+    definition.type = ExerciseStrokeOrder;
+    definition.windowClass = "StrokeOrderExWindow";
+    definition.feedbackClass = "StrokeOrderEx_Feedback";
+    definition.hasAnswerArea = false;  // the stroke-order view
+    definition.layout.heading = u"Hanzi Stroke Orders:";
+    definition.layout.feedback = rectFromSize(12, 176, 216, 28);
+    definition.layout.counter = rectFromSize(10, 210, 218, 43);
+    definition.layout.answerButton = Point{164, 91};
+    definition.layout.nextButton = Point{164, 119};
+    definition.layout.closeButton = Point{164, 151};
+    definition.swapsPerQuestion = 3;
+    definition.askable = [](std::int32_t, const ScoreRecord& record) { return record.slot[ExerciseStrokeOrder] == 0; };
+    definition.nothingLeftMessage =
         u"All hanzi in the Learning List have been successfully answered in this stroke order exercise.";
-    spec.answerDescription = u"Click to show stroke order for this kanji";
-    spec.closeDescription = u"Click to exit this exercise";
-    spec.clearRunState = clearRunState;
-    spec.createExtras = createView;
-    spec.prepareQuestion = prepareQuestion;
-    spec.renderAnswerArea = showAllStrokes;
-    spec.renderFeedback = renderOwnFeedback;
-    spec.destroyExtras = closeView;
-    return spec;
+    definition.answerDescription = u"Click to show stroke order for this kanji";
+    definition.closeDescription = u"Click to exit this exercise";
+    definition.clearRunState = clearRunState;
+    definition.createExtras = createView;
+    definition.prepareQuestion = prepareQuestion;
+    definition.renderAnswerArea = showAllStrokes;
+    definition.renderFeedback = renderOwnFeedback;
+    definition.destroyExtras = closeView;
+    return definition;
 }();
 
 }  // namespace
 
-void open(int doAll) { openExerciseOf(gExercise, kSpec, doAll); }
+void open(int doAll) { openExerciseOf(gExercise, kDefinition, doAll); }
 
 void setAutoprogress(int on) { setExerciseAutoprogress(gExercise.frame, on); }
 
