@@ -100,6 +100,26 @@ const text::Font* selectFont(Surface* surface, const text::Font* font);
 Color setTextColor(Surface* surface, Color color);
 Color setBackgroundColor(Surface* surface, Color color);
 
+// Notes the pen, brush and font selected into a surface when the guard is
+// made and selects them again when the guard goes out of scope, so a drawing routine selects what it
+// needs and leaves the surface as it found it, on every way out:
+//
+//   SavedSelections saved(surface);
+//   selectPen(surface, solidPen(1, look::kOutline));
+//   selectBrush(surface, stockBrush(StockBrush::Null));
+//   drawRectangle(surface, 0, 0, 10, 10);
+struct SavedSelections {
+    explicit SavedSelections(Surface* surface);
+    ~SavedSelections();
+    SavedSelections(const SavedSelections&) = delete;
+    SavedSelections& operator=(const SavedSelections&) = delete;
+
+    Surface* surface;
+    Pen pen;
+    Brush brush;
+    const text::Font* font;  // null: the stock font
+};
+
 enum class BackgroundMode { Opaque, Transparent };
 BackgroundMode setBackgroundMode(Surface* surface, BackgroundMode mode);
 

@@ -352,6 +352,20 @@ const text::Font* selectFont(Surface* s, const text::Font* font) {
     return old;
 }
 
+SavedSelections::SavedSelections(Surface* s) : surface(s) {
+    std::lock_guard lock(s->mutex);
+    pen = s->pen;
+    brush = s->brush;
+    font = s->font;
+}
+
+SavedSelections::~SavedSelections() {
+    std::lock_guard lock(surface->mutex);
+    surface->pen = pen;
+    surface->brush = brush;
+    surface->font = font;
+}
+
 Color setTextColor(Surface* s, Color color) {
     std::lock_guard lock(s->mutex);
     return std::exchange(s->textColor, color & 0xFFFFFF);

@@ -104,6 +104,27 @@ TEST(Painter, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     EXPECT_EQ(picture(h.get()), (Picture{"#####", "#ooo#", "#ooo#", "#####"}));
 }
 
+TEST(Painter, SavedSelectionsComeBackOnEveryWayOut) {
+    SurfacePtr s = whiteSurface(5, 4);
+    selectBrush(s.get(), solidBrush(0x808080));
+    const text::Font* before = selectFont(s.get(), nullptr);
+    auto drawWithOthers = [&](bool leaveEarly) {
+        SavedSelections saved(s.get());
+        selectPen(s.get(), stockPen(StockPen::Null));
+        selectBrush(s.get(), stockBrush(StockBrush::Null));
+        selectFont(s.get(), before);
+        if (leaveEarly) return;
+        drawRectangle(s.get(), 0, 0, 5, 4);
+    };
+    for (bool leaveEarly : {false, true}) {
+        drawWithOthers(leaveEarly);
+        // The black pen and grey brush are back, and the stock font.
+        drawRectangle(s.get(), 0, 0, 5, 4);
+        EXPECT_EQ(picture(s.get()), (Picture{"#####", "#ooo#", "#ooo#", "#####"}));
+        EXPECT_EQ(selectFont(s.get(), nullptr), stockFont());
+    }
+}
+
 TEST(Painter, EllipseTouchesItsBoxAndIsSymmetric) {
     SurfacePtr s = whiteSurface(13, 9);
     selectBrush(s.get(), solidBrush(0x808080));
