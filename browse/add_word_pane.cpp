@@ -5,9 +5,9 @@
 
 #include "data/character_database.h"
 #include "data/scores.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/exercise_bar.h"
-#include "widgets/round_panel.h"
+#include "widgets/controls/exercise_bar.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
 

@@ -4,7 +4,7 @@
 #include "data/learning_list.h"
 #include "data/scores.h"
 #include "data/settings.h"
-#include "widgets/message_box.h"
+#include "widgets/dialogs/message_box.h"
 #include "widgets/window_host.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "data/radical_table.h"
 #include "platform/text.h"
-#include "widgets/drawing_helpers.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/drawing/text_to_fit.h"
 #include "widgets/speak_readings.h"
-#include "widgets/text_to_fit.h"
 #include "widgets/widget_handle.h"
 
 namespace {

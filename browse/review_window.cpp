@@ -5,9 +5,9 @@
 #include "data/settings.h"
 #include "hanzi/review_view.h"
 #include "hanzi/stroke_animation.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/option_controls.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
 

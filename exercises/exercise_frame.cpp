@@ -6,8 +6,8 @@
 #include "data/learning_list.h"
 #include "data/settings.h"
 #include "platform/sound.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/message_box.h"
+#include "widgets/dialogs/message_box.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/window_host.h"
 
 namespace {

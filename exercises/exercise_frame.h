@@ -19,10 +19,10 @@
 #include "platform/geometry.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/hanzi_display.h"
-#include "widgets/round_panel.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/exercise_counter.h"
+#include "widgets/controls/hanzi_display.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/controls/skin_button.h"
 #include "widgets/widget_handle.h"
 
 // What the feedback line shows and whether picks are still accepted.

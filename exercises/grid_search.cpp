@@ -7,8 +7,8 @@
 #include "exercises/grid_search_drawing.h"
 #include "exercises/text_parts.h"
 #include "platform/text.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/text_to_fit.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/drawing/text_to_fit.h"
 
 namespace KanjiGrid {
 

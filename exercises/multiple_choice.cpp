@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "exercises/text_parts.h"
-#include "widgets/drawing_helpers.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/drawing/text_to_fit.h"
 #include "widgets/look.h"
-#include "widgets/round_panel.h"
-#include "widgets/text_to_fit.h"
 #include "widgets/window_host.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "hanzi/hanzi_view.h"
 #include "hanzi/stroke_geometry.h"
 #include "platform/sound.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace StrokeOrderEx {
 

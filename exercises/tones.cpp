@@ -8,9 +8,9 @@
 #include "exercises/spoken_answer.h"
 #include "exercises/text_parts.h"
 #include "exercises/tone_syllables.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/drop_down_box.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/lists/drop_down_box.h"
 
 namespace PinYinTones {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text.h"
-#include "widgets/drawing_helpers.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "hanzi/stroke_animation.h"
 
 #include "hanzi/hanzi_drawing.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/sound.h"
 #include "practice/writing_exercise.h"
 #include "practice/writing_exercise_state.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

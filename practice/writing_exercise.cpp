@@ -6,8 +6,8 @@
 #include "hanzi/stroke_animation.h"
 #include "platform/sound.h"
 #include "practice/writing_exercise_state.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/window_host.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/window.h"
 #include "practice/feedback_panel.h"
 #include "practice/stroke_tracing.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
 #include "widgets/widget_handle.h"
 
 enum WritingButton : int {

@@ -12,9 +12,9 @@
 #include "shell/main_screen.h"
 #include "shell/main_window.h"
 #include "shell/program_resources.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/frame_box.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/frame_box.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/widget_handle.h"
 
 namespace {

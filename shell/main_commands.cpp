@@ -17,8 +17,8 @@
 #include "shell/main_window.h"
 #include "shell/speak_option.h"
 #include "shell/window_table.h"
-#include "widgets/message_box.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/dialogs/message_box.h"
 #include "widgets/widget_handle.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "data/scores.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/exercise_bar.h"
-#include "widgets/round_panel.h"
+#include "widgets/controls/exercise_bar.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/lists/text_list.h"
 #include "widgets/speak_readings.h"
-#include "widgets/text_list.h"
 #include "widgets/widget_handle.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/unicode.h"
-#include "widgets/message_box.h"
+#include "widgets/dialogs/message_box.h"
 
 namespace {
 

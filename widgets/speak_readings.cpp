@@ -2,7 +2,7 @@
 
 #include "data/settings.h"
 #include "platform/speech.h"
-#include "widgets/drawing_helpers.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 void speakReadings(const CharacterRecord& record) {
     if (record.pinyinLength == 0) return;

@@ -4,25 +4,27 @@
 // counter and the drop-down box.
 #include "widgets/widget_kit.h"
 
-#include "widgets/drawing_helpers.h"
-#include "widgets/drop_down_box.h"
-#include "widgets/edit_box.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/frame_box.h"
-#include "widgets/hanzi_display.h"
-#include "widgets/list_control.h"
-#include "widgets/list_view.h"
-#include "widgets/message_box.h"
-#include "widgets/option_controls.h"
-#include "widgets/skin_button.h"
-#include "widgets/title_bar.h"
+#include "widgets/controls/edit_box.h"
+#include "widgets/controls/exercise_counter.h"
+#include "widgets/controls/frame_box.h"
+#include "widgets/controls/hanzi_display.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/dialogs/message_box.h"
+#include "widgets/dialogs/title_bar.h"
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/lists/drop_down_box.h"
+#include "widgets/lists/list_control.h"
+#include "widgets/lists/pair_list.h"
+#include "widgets/lists/text_list.h"
 
 void setUpListControls() { registerListControlClass(); }
 
 void setUpWidgetKit(Window mainWindow, const BitmapLibrary* skinLibrary, const BitmapLibrary* pictureLibrary) {
     setUpEditBoxClass(mainWindow, skinLibrary);
     setUpButtonClass(mainWindow, skinLibrary);
-    setUpListViewClasses(mainWindow, skinLibrary);
+    setUpTextListClass();
+    setUpPairListClass();
     setUpRadioButtonClass(mainWindow, skinLibrary);
     setUpCheckBoxClass(mainWindow, skinLibrary);
     setUpFrameBoxClass(mainWindow, skinLibrary);
@@ -41,6 +43,6 @@ void releaseWidgetKit() {
     releasePanelCorners();
     releaseFrameBoxClass();
     releaseCheckBoxClass();
-    releaseListViewClasses();
+    releasePairListClass();
     releaseButtonClass();
 }

@@ -15,8 +15,8 @@
 #include "platform/backend.h"
 #include "platform/bitmap_library.h"
 #include "tests/hanzi/hanzi_fixture.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

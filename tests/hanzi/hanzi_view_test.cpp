@@ -19,7 +19,7 @@
 #include "tests/hanzi/hanzi_fixture.h"
 #include "tests/support/golden_image.h"
 #include "tests/support/window_test.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 // is the rule a reader finds there: the rows of the table whose header starts
 // "| folder | may include |", the folders in the first cell, the allowed
 // folders (`widgets/`) and single headers (`platform/program_files.h`) in the
-// second, each in backquotes. A folder may always include itself.
+// second, each in backquotes. A folder may always include itself and the
+// folders inside it. A folder of the table inside another (`widgets/lists/`)
+// has a row of its own: its files keep to that row, not to the outer one.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +63,8 @@ bool quotedInclude(const std::string& line, std::string& target) {
     if (at == std::string::npos || line[at] != '"') return false;
     const std::size_t close = line.find('"', at + 1);
     if (close == std::string::npos) return false;
-    target = line.substr(at + 1, close - at - 1);
+    // "widgets/lists/../controls/x.h" is judged as the folder it reaches.
+    target = fs::path(line.substr(at + 1, close - at - 1)).lexically_normal().generic_string();
     return true;
 }
 
@@ -95,13 +98,23 @@ bool isSource(const fs::path& path) {
     return ext == ".h" || ext == ".cpp" || ext == ".inc";
 }
 
+bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
 // Whether `folder` (e.g. "data/") may include `target` ("platform/window.h").
 // An include without a folder is the file's neighbour.
 bool mayInclude(const std::string& folder, const Allowed& allowed, const std::string& target) {
-    std::size_t slash = target.find('/');
-    if (slash == std::string::npos) return true;
-    const std::string targetFolder = target.substr(0, slash + 1);
-    return targetFolder == folder || allowed.folders.count(targetFolder) || allowed.headers.count(target);
+    if (target.find('/') == std::string::npos || startsWith(target, folder)) return true;
+    for (const std::string& allowedFolder : allowed.folders)
+        if (startsWith(target, allowedFolder)) return true;
+    return allowed.headers.count(target) > 0;
+}
+
+// The row a file keeps to: the innermost folder of the table that holds it.
+std::string rowOf(const std::map<std::string, Allowed>& table, const std::string& file) {
+    std::string row;
+    for (const auto& [folder, allowed] : table)
+        if (startsWith(file, folder) && folder.size() > row.size()) row = folder;
+    return row;
 }
 
 std::string allowedText(const Allowed& allowed) {
@@ -111,12 +124,16 @@ std::string allowedText(const Allowed& allowed) {
     return text;
 }
 
-// Prints every include of the folder that the table forbids; returns their number.
-int checkFolder(const fs::path& root, const std::string& folder, const Allowed& allowed) {
+// Prints every include of the folder's own files that the table forbids;
+// returns their number.
+int checkFolder(const fs::path& root, const std::map<std::string, Allowed>& table, const std::string& folder,
+                const Allowed& allowed) {
     int faults = 0;
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / folder))
-        if (entry.is_regular_file() && isSource(entry.path())) files.push_back(entry.path());
+        if (entry.is_regular_file() && isSource(entry.path()) &&
+            rowOf(table, fs::relative(entry.path(), root).generic_string()) == folder)
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         std::ifstream in(file);
@@ -153,7 +170,7 @@ int main(int argc, char** argv) {
             ++faults;
             continue;
         }
-        faults += checkFolder(root, folder, allowed);
+        faults += checkFolder(root, table, folder, allowed);
     }
     if (faults > 0) {
         std::cout << faults << " include(s) against the layers\n";

@@ -14,7 +14,7 @@
 #include "tests/support/chars_fixture.h"
 #include "tests/support/learner_pen.h"
 #include "tests/support/skin_button_lookup.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
 
 namespace {
 

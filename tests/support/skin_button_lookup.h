@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/window.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
 #include "widgets/widget_handle.h"
 
 // The skinned button among `parent`'s children showing `caption`, or null.

@@ -2,7 +2,7 @@
 
 #include "platform/sound.h"
 #include "platform/surface.h"
-#include "widgets/drawing_helpers.h"
+#include "widgets/drawing/drawing_helpers.h"
 #include "widgets/widget_kit.h"
 #include "widgets/window_host.h"
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "tests/support/window_test.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/frame_box.h"
-#include "widgets/round_panel.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/exercise_counter.h"
+#include "widgets/controls/frame_box.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/controls/skin_button.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "tests/support/window_test.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/exercise_counter.h"
-#include "widgets/frame_box.h"
-#include "widgets/option_controls.h"
-#include "widgets/round_panel.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/exercise_counter.h"
+#include "widgets/controls/frame_box.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/support/window_test.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/option_controls.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

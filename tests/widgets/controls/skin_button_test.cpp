@@ -4,8 +4,8 @@
 #include <string>
 
 #include "tests/support/window_test.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/skin_button.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

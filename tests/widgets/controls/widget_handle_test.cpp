@@ -5,11 +5,11 @@
 // (under AddressSanitizer a use after free fails here).
 #include "platform/input.h"
 #include "tests/support/window_test.h"
-#include "widgets/drop_down_box.h"
-#include "widgets/option_controls.h"
-#include "widgets/round_panel.h"
-#include "widgets/skin_button.h"
-#include "widgets/text_list.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/controls/round_panel.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/lists/drop_down_box.h"
+#include "widgets/lists/text_list.h"
 #include "widgets/widget_handle.h"
 
 namespace {

@@ -17,22 +17,22 @@
 // Every change of the edit box prints "edit LENGTH TEXT".
 #include <string>
 
-#include "platform/program_files.h"
+#include "data/settings.h"
 #include "platform/backends/headless/script_host.h"
 #include "platform/menu.h"
+#include "platform/program_files.h"
 #include "platform/system.h"
 #include "platform/unicode.h"
-#include "data/settings.h"
 #include "shell/commands.h"
 #include "shell/program_resources.h"
 #include "shell/start_up.h"
-#include "widgets/drawing_helpers.h"
-#include "widgets/edit_box.h"
-#include "widgets/hanzi_display.h"
-#include "widgets/message_box.h"
-#include "widgets/option_controls.h"
-#include "widgets/skin_button.h"
-#include "widgets/title_bar.h"
+#include "widgets/controls/edit_box.h"
+#include "widgets/controls/hanzi_display.h"
+#include "widgets/controls/option_controls.h"
+#include "widgets/controls/skin_button.h"
+#include "widgets/dialogs/message_box.h"
+#include "widgets/dialogs/title_bar.h"
+#include "widgets/drawing/drawing_helpers.h"
 
 namespace {
 

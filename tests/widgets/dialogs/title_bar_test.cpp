@@ -3,7 +3,7 @@
 #include "platform/inspect.h"
 #include "platform/surface.h"
 #include "tests/support/window_test.h"
-#include "widgets/title_bar.h"
+#include "widgets/dialogs/title_bar.h"
 
 namespace {
 

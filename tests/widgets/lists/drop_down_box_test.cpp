@@ -1,9 +1,9 @@
 // DropDownBox: the tone selectors of the tones exercise.
 #include <vector>
 
-#include "platform/inspect.h"
 #include "lists_fixture.h"
-#include "widgets/drop_down_box.h"
+#include "platform/inspect.h"
+#include "widgets/lists/drop_down_box.h"
 
 namespace {
 

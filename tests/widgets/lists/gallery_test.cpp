@@ -2,9 +2,9 @@
 // main screen has it, the Add Word result list where that window has it,
 // and tone boxes as the tones exercise lays them out.
 #include "lists_fixture.h"
-#include "widgets/drop_down_box.h"
-#include "widgets/pair_list.h"
-#include "widgets/text_list.h"
+#include "widgets/lists/drop_down_box.h"
+#include "widgets/lists/pair_list.h"
+#include "widgets/lists/text_list.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The list control itself: scrolling by the scroll bar and the keys.
 #include "lists_fixture.h"
-#include "widgets/list_control.h"
+#include "widgets/lists/list_control.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/inspect.h"
 #include "lists_fixture.h"
-#include "widgets/pair_list.h"
+#include "platform/inspect.h"
+#include "widgets/lists/pair_list.h"
 
 namespace {
 

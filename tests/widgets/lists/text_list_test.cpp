@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/inspect.h"
 #include "lists_fixture.h"
-#include "widgets/text_list.h"
+#include "platform/inspect.h"
+#include "widgets/lists/text_list.h"
 
 namespace {
 

@@ -1,0 +1,79 @@
+#include "widgets/controls/round_panel.h"
+
+#include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
+#include "widgets/widget_handle.h"
+
+namespace {
+
+constexpr char kRoundPanelClass[] = "FWClass";
+constexpr int kCornerSize = 20;
+
+void renderPanel(RoundPanel& p) {
+    const bool normal = p.style != 0;
+    drawStripes(p.surface, 0, 0, p.width, p.height, normal ? 1 : 0);
+    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
+    Brush previousBrush = selectBrush(p.surface, solidBrush(look::kWhite));
+    drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
+    selectPen(p.surface, previousPen);
+    selectBrush(p.surface, previousBrush);
+    if (p.paintAction) p.paintAction(p.surface);
+}
+
+std::intptr_t roundPanelProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
+    RoundPanel* panel = widgetOf<RoundPanel>(window);
+    if (!panel) return defaultWindowProc(window, msg, a, b);
+    switch (msg) {
+        case Msg::Paint: {
+            renderPanel(*panel);
+            PaintInfo paint = beginPaint(window);
+            blit(paint.surface, 0, 0, panel->width, panel->height, panel->surface, 0, 0);
+            endPaint(window);
+            return 0;
+        }
+        case Msg::StylusDown:
+            if (panel->pointAction) panel->pointAction(unpackPoint(b));
+            // Last: the owner may close the panel's window.
+            if (panel->tapAction) panel->tapAction(1);
+            return 0;
+        case Msg::StylusMove:
+        case Msg::Command:
+            // Moves mean nothing here; the children's commands stop at the panel.
+            return 0;
+        default:
+            return defaultWindowProc(window, msg, a, b);
+    }
+}
+
+}  // namespace
+
+void create(RoundPanel& panel, Window parent, int x, int y, int width, int height, const char16_t* title,
+            PanelPaintAction paintAction, PanelTapAction tapAction) {
+    panel.style = 1;
+    panel.width = width;
+    panel.height = height;
+    panel.hasTitle = title != nullptr;
+    panel.title = title ? std::u16string(title) : std::u16string();
+    panel.paintAction = paintAction;
+    panel.tapAction = tapAction;
+    panel.surface = createSurface(width, height);
+    registerWindowClass(WindowClass{kRoundPanelClass, roundPanelProc, Cursor::Arrow, ClassDoubleTaps, false, 0});
+    panel.window = createWindow(kRoundPanelClass, u"", StyleChild, x, y, width, height, parent);
+    attachWidget(panel.window, panel);
+    showWindow(panel.window, true);
+}
+
+void setPointAction(RoundPanel& panel, PanelPointAction action) { panel.pointAction = action; }
+
+void setStyle(RoundPanel& panel, int style) {
+    panel.style = style;
+    invalidateWindow(panel.window);
+}
+
+void destroy(RoundPanel& panel) {
+    panel.title.clear();
+    panel.hasTitle = false;
+    destroyWidgetWindow<RoundPanel>(panel.window);
+    deleteSurface(panel.surface);
+    panel.surface = nullptr;
+}
