@@ -273,8 +273,7 @@ int selection(const DropDownBox& box) { return box.selected; }
 void destroy(DropDownBox& box) {
     closeList(box);
     destroyWidgetWindow<DropDownBox>(box.window);
-    selectFont(box.face, nullptr);
-    deleteSurface(box.face);
+    deleteSurface(box.face);  // before the font it holds
     box.face = nullptr;
     text::deleteFont(box.font);
     box.font = nullptr;
