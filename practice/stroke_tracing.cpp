@@ -74,6 +74,102 @@ void judgeDistance(PracticeState& state, int d, Judgement& judgement) {
     }
 }
 
+// Where the pen is, measured against the target: its distance from the
+// line, its progress along the segment around the target, and whether it
+// seems to go backwards.
+struct PenPosition {
+    int distance;
+    double progress;
+    bool backward;
+};
+
+// The pen is measured against the target, or against the point it has just
+// reached while that one is nearer: points lie 2 to 4 pixels apart (and a
+// corner moves the target two on), so a pen on the line that has only just
+// left a point may be 4 pixels from the next.
+PenPosition measureAgainstTarget(const PracticeState& state, const Stroke& stroke, Point q) {
+    int k = state.target;
+    int d = std::min(pixelDistance(q, stroke.at(k)), pixelDistance(q, stroke.at(k - 1)));
+    double e = progressAlong(stroke.at(k - 1), stroke.at(k + 1), q);
+    return PenPosition{d, e, e < state.previousProgress};
+}
+
+// The point further along the stroke that the pen is nearest to: the
+// nearest of the next few points, and on from there as long as the points
+// keep getting nearer; `target` itself when none is nearer. A pen that
+// rounds a corner or a hook is found on the new leg; one that really turns
+// back gets farther from every later point. A point beyond a farther one
+// counts only where the pen is on the line again, so a pen cutting straight
+// across a bend does not jump the corner.
+int nearestPointAhead(const Stroke& stroke, int target, Point q) {
+    // Nearer means nearer in whole squared pixels: the truncated distances
+    // tie too often to tell which way the pen is going.
+    auto squared = [&](int i) {
+        Point p = stroke.at(i);
+        return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+    };
+    const int k = target, n = stroke.n;
+    int best = std::min(squared(k), squared(k - 1));
+    int nearest = k;
+    for (int i = k + 1; i < n && i <= k + kLookAhead; ++i) {
+        // Beyond a farther point only where the pen is on the line again.
+        int di = squared(i);
+        if (di < best && (i == k + 1 || di <= kNearLine * kNearLine)) best = di, nearest = i;
+    }
+    if (nearest > k)
+        for (int di; nearest + 1 < n && (di = squared(nearest + 1)) < best; ++nearest) best = di;
+    return nearest;
+}
+
+// A pen ahead of the target, or one that seems to go backwards, is first
+// looked for further along the stroke. Found there, it is not counted as
+// going backwards: it is measured against the point it is nearest to, and
+// the target catches up to the point after that one. Near the end the pen
+// heads for the last point from now on and may run past it; returns whether
+// it now does.
+bool catchUp(PracticeState& state, const Stroke& stroke, Point q, PenPosition& pen) {
+    const int nearest = nearestPointAhead(stroke, state.target, q);
+    if (nearest <= state.target) return false;
+    pen.distance = pixelDistance(q, stroke.at(nearest));
+    pen.backward = false;
+    if (nearest >= stroke.n - 2) {
+        state.target = stroke.n - 1;
+        state.previousProgress = kNoProgressYet;
+        return true;
+    }
+    state.target = nearest + 1;
+    state.previousProgress = pen.progress;
+    pen.progress = progressAlong(stroke.at(nearest), stroke.at(nearest + 2), q);
+    return false;
+}
+
+// Backward: counted over the whole attempt; the first warns, the seventh ends it.
+void judgeBackwardMove(PracticeState& state, Judgement& judgement) {
+    int errors = ++state.directionErrors;
+    if (errors == 1)
+        post(state, judgement, Finding::DirectionWarning);
+    else if (errors > kDirectionErrorsAllowed)
+        post(state, judgement, Finding::DirectionFatal);
+}
+
+// A pen that has come far enough along heads for the next point, jumping a
+// corner point with the word to change direction; otherwise its progress is
+// kept to tell whether the next move goes backwards.
+void advanceTarget(PracticeState& state, const Stroke& stroke, double e, Judgement& judgement) {
+    if (e > kAdvanceProgress) {
+        state.target += 1;
+        state.previousProgress = kNoProgressYet;
+        int t = state.target;
+        if (stroke.points[t].turn == 1 && t != stroke.n - 1) {
+            state.target = t + 1;
+            post(state, judgement, Finding::ChangeDirection);
+            judgement.cornerPoint = state.target;
+        }
+    } else {
+        state.previousProgress = e;
+    }
+}
+
 }  // namespace
 
 const FindingText& findingText(Finding finding) { return kTexts[static_cast<int>(finding)]; }
@@ -161,90 +257,22 @@ Judgement judgeMove(PracticeState& state, const StrokeBuffer& strokes, Point q) 
     Stroke stroke = currentStroke(state, strokes);
     judgement.strokeNumber = state.currentStroke + 1;
     if (!stroke.points) return judgement;
-    int n = stroke.n;
     int k = state.target;
-    if (k >= n - 1) {
+    if (k >= stroke.n - 1) {
         judgeOvershoot(state, stroke, q, judgement);
         judgement.pump = true;
         return judgement;
     }
     if (k < 1) return judgement;  // no stroke started (cannot happen while input is on)
 
-    // The pen is measured against the target, or against the point it has
-    // just reached while that one is nearer: points lie 2 to 4 pixels apart
-    // (and a corner moves the target two on), so a pen on the line that has
-    // only just left a point may be 4 pixels from the next.
-    int d = std::min(pixelDistance(q, stroke.at(k)), pixelDistance(q, stroke.at(k - 1)));
-    double e = progressAlong(stroke.at(k - 1), stroke.at(k + 1), q);
-    bool backward = e < state.previousProgress;
-
-    // A pen ahead of the target, or one that seems to go backwards, is first
-    // looked for further along the stroke: the nearest of the next few
-    // points, and on from there as long as the points keep getting nearer;
-    // the target catches up to the point after the nearest one, and a pen at
-    // or past the end is measured against the last point. A pen that rounds
-    // a corner or a hook is found on the new leg and is not counted as going
-    // backwards; one that really turns back gets farther from every later
-    // point. A point beyond a farther one counts only where the pen is on
-    // the line again, so a pen cutting straight across a bend does not jump
-    // the corner.
-    if (d > kNearLine || backward) {
-        // Nearer means nearer in whole squared pixels: the truncated
-        // distances tie too often to tell which way the pen is going.
-        auto squared = [&](int i) {
-            Point p = stroke.at(i);
-            return (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-        };
-        int best = std::min(squared(k), squared(k - 1));
-        int nearest = k;
-        for (int i = k + 1; i < n && i <= k + kLookAhead; ++i) {
-            // Beyond a farther point only where the pen is on the line again.
-            int di = squared(i);
-            if (di < best && (i == k + 1 || di <= kNearLine * kNearLine)) best = di, nearest = i;
-        }
-        if (nearest > k) {
-            for (int di; nearest + 1 < n && (di = squared(nearest + 1)) < best; ++nearest) best = di;
-            d = pixelDistance(q, stroke.at(nearest));
-            backward = false;
-            if (nearest >= n - 2) {
-                // The end is near: from now on the pen heads for the last
-                // point and may run past it.
-                state.target = n - 1;
-                state.previousProgress = kNoProgressYet;
-                judgeDistance(state, d, judgement);
-                judgement.pump = true;
-                return judgement;
-            }
-            state.target = nearest + 1;
-            state.previousProgress = e;
-            e = progressAlong(stroke.at(nearest), stroke.at(nearest + 2), q);
-        }
-    }
-
-    // Backward: counted over the whole attempt; the first warns, the seventh ends it.
-    if (backward) {
-        int errors = ++state.directionErrors;
-        if (errors == 1)
-            post(state, judgement, Finding::DirectionWarning);
-        else if (errors > kDirectionErrorsAllowed)
-            post(state, judgement, Finding::DirectionFatal);
+    PenPosition pen = measureAgainstTarget(state, stroke, q);
+    const bool headingForEnd = (pen.distance > kNearLine || pen.backward) && catchUp(state, stroke, q, pen);
+    if (pen.backward) {
+        judgeBackwardMove(state, judgement);
         return judgement;
     }
-
-    judgeDistance(state, d, judgement);
-
-    if (e > kAdvanceProgress) {
-        state.target += 1;
-        state.previousProgress = kNoProgressYet;
-        int t = state.target;
-        if (stroke.points[t].turn == 1 && t != n - 1) {
-            state.target = t + 1;
-            post(state, judgement, Finding::ChangeDirection);
-            judgement.cornerPoint = state.target;
-        }
-    } else {
-        state.previousProgress = e;
-    }
+    judgeDistance(state, pen.distance, judgement);
+    if (!headingForEnd) advanceTarget(state, stroke, pen.progress, judgement);
     judgement.pump = true;
     return judgement;
 }

@@ -88,9 +88,8 @@ bool writePlot(const std::string& path, const std::vector<std::vector<PitchFrame
         label(s, kLeft + 10 + 60 * int(t), kBottom + 20, "ma" + std::to_string(t + 1));
     }
     std::vector<std::uint32_t> pixels = surfacePixels(s);
-    selectFont(s, nullptr);
+    deleteSurface(s);  // before the font it holds
     text::deleteFont(font);
-    deleteSurface(s);
     return writePng(path, pixels.data(), kWidth, kHeight);
 }
 

@@ -42,12 +42,14 @@ void paintFrame(const FrameBox& f) {
         // The title sits in a strip of background cut into the top edge.
         drawStripes(s, 12, 0, f.titleWidth, 12, 1);
         text::Font* font = titleFont();
-        selectFont(s, font);
-        setTextColor(s, look::kNavy);
-        setBackgroundMode(s, BackgroundMode::Transparent);
-        Rect box = rectFromSize(16, 1, 1000, 1000);
-        drawFormattedText(s, f.title, box, TextLeft | TextTop);
-        selectFont(s, nullptr);
+        {
+            SavedSelections saved(s);
+            selectFont(s, font);
+            setTextColor(s, look::kNavy);
+            setBackgroundMode(s, BackgroundMode::Transparent);
+            Rect box = rectFromSize(16, 1, 1000, 1000);
+            drawFormattedText(s, f.title, box, TextLeft | TextTop);
+        }
         text::deleteFont(font);
     }
     endPaint(f.window);

@@ -24,11 +24,13 @@ void paint(HanziDisplay& d) {
         description.charset = text::Big5Charset;
         description.height = d.height - d.inset;
         text::Font* font = text::createFont(description);
-        selectFont(s, font);
-        setTextColor(s, d.colour);
-        setBackgroundMode(s, BackgroundMode::Transparent);
-        textOut(s, 8, 1, d.text);
-        selectFont(s, nullptr);
+        {
+            SavedSelections saved(s);
+            selectFont(s, font);
+            setTextColor(s, d.colour);
+            setBackgroundMode(s, BackgroundMode::Transparent);
+            textOut(s, 8, 1, d.text);
+        }
         text::deleteFont(font);
     }
     endPaint(d.window);

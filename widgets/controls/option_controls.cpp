@@ -63,12 +63,12 @@ void makeBackground(OptionControl& c, const Surface* source, bool ruled, int fir
     }
     fillRect(c.background, Rect{0, 0, c.width, c.height}, look::kWhite);
     if (!ruled) return;
-    Pen previous = selectPen(c.background, solidPen(1, kRuleColour));
+    SavedSelections saved(c.background);
+    selectPen(c.background, solidPen(1, kRuleColour));
     for (int row = firstRuledRow; row <= c.height; row += 2) {
         moveTo(c.background, 0, row);
         lineTo(c.background, c.width, row);
     }
-    selectPen(c.background, previous);
 }
 
 void setUpControl(OptionControl& c, Window parent, const char16_t* caption, int x, int y, int maximumWidth,
@@ -110,28 +110,29 @@ void destroyControl(Control& control) {
 void paintBackgroundAndCaption(Surface* surface, const OptionControl& c, const OptionMetrics& m, Color colour) {
     blit(surface, 0, 0, c.width, c.height, c.background, 0, 0);
     text::Font* font = captionFont(m);
-    selectFont(surface, font);
-    setBackgroundMode(surface, BackgroundMode::Transparent);
-    setTextColor(surface, colour);
-    const std::u16string_view caption = c.caption;
-    const int split = c.breakPosition;
-    if (split != 0 && split != int(caption.size())) {
-        textOut(surface, m.captionX, 0, caption.substr(0, std::size_t(split)));
-        textOut(surface, m.captionX, kSecondLineY, caption.substr(std::size_t(split) + 1));
-    } else {
-        textOut(surface, m.captionX, 0, caption);
+    {
+        SavedSelections saved(surface);
+        selectFont(surface, font);
+        setBackgroundMode(surface, BackgroundMode::Transparent);
+        setTextColor(surface, colour);
+        const std::u16string_view caption = c.caption;
+        const int split = c.breakPosition;
+        if (split != 0 && split != int(caption.size())) {
+            textOut(surface, m.captionX, 0, caption.substr(0, std::size_t(split)));
+            textOut(surface, m.captionX, kSecondLineY, caption.substr(std::size_t(split) + 1));
+        } else {
+            textOut(surface, m.captionX, 0, caption);
+        }
     }
-    selectFont(surface, nullptr);
     text::deleteFont(font);
 }
 
 void drawShape(Surface* surface, bool ellipse, int left, int top, int right, int bottom, Color fill, Color outline) {
-    Pen previousPen = selectPen(surface, solidPen(1, outline));
-    Brush previousBrush = selectBrush(surface, solidBrush(fill));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, outline));
+    selectBrush(surface, solidBrush(fill));
     if (ellipse) drawEllipse(surface, left, top, right, bottom);
     else drawRectangle(surface, left, top, right, bottom);
-    selectPen(surface, previousPen);
-    selectBrush(surface, previousBrush);
 }
 
 void paintCheckBox(const CheckBox& box) {
@@ -140,11 +141,13 @@ void paintCheckBox(const CheckBox& box) {
     Surface* s = paint.surface;
     paintBackgroundAndCaption(s, c, kCheckBoxMetrics, look::kNavy);
     drawShape(s, false, 2, 2, 14, 14, look::kWhite, look::kOutline);
-    Pen previous = selectPen(s, solidPen(1, look::kOptionInnerLine));
-    moveTo(s, 13, 3);
-    lineTo(s, 13, 13);
-    lineTo(s, 2, 13);
-    selectPen(s, previous);
+    {
+        SavedSelections saved(s);
+        selectPen(s, solidPen(1, look::kOptionInnerLine));
+        moveTo(s, 13, 3);
+        lineTo(s, 13, 13);
+        lineTo(s, 2, 13);
+    }
     if (c.state == OptionClearPressed || c.state == OptionSetPressed) fillRect(s, Rect{4, 4, 12, 12}, look::kPressedMark);
     if (c.state == OptionSet || c.state == OptionSetPressed) blit(s, 3, 2, 12, 12, gCheckMark, 0, 0, RasterOp::And);
     endPaint(c.window);

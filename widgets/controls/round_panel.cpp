@@ -12,11 +12,12 @@ constexpr int kCornerSize = 20;
 void renderPanel(RoundPanel& p) {
     const bool normal = p.style != 0;
     drawStripes(p.surface, 0, 0, p.width, p.height, normal ? 1 : 0);
-    Pen previousPen = selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
-    Brush previousBrush = selectBrush(p.surface, solidBrush(look::kWhite));
-    drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
-    selectPen(p.surface, previousPen);
-    selectBrush(p.surface, previousBrush);
+    {
+        SavedSelections saved(p.surface);
+        selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
+        selectBrush(p.surface, solidBrush(look::kWhite));
+        drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
+    }
     if (p.paintAction) p.paintAction(p.surface);
 }
 

@@ -217,11 +217,10 @@ void destroy(SkinButton& button) {
     if (button.flashPhase) killTimer(button.window, kFlashTimer);
     if (button.held) killTimer(button.window, kHoldTimer);
     destroyWidgetWindow<SkinButton>(button.window);
-    if (button.face) selectFont(button.face, nullptr);
+    deleteSurface(button.face);  // before the font it holds
+    button.face = nullptr;
     text::deleteFont(button.font);
     button.font = nullptr;
-    deleteSurface(button.face);
-    button.face = nullptr;
     button.caption.clear();
     button.description.clear();
     button.hasDescription = false;

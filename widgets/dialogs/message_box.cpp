@@ -122,9 +122,8 @@ int measureText(const std::u16string& text) {
     selectFont(scratch, font);
     Rect r{0, 0, kMeasureWidth, 0};
     int height = drawFormattedText(scratch, text, r, TextWordBreak | TextCalcRect);
-    selectFont(scratch, nullptr);
+    deleteSurface(scratch);  // before the font it holds
     text::deleteFont(font);
-    deleteSurface(scratch);
     return height;
 }
 
@@ -143,12 +142,14 @@ void paintBox(MessageBoxState& state) {
     blit(s, 12, 30, kIconSize, kIconSize, icon, 0, 0);
     deleteSurface(icon);
     text::Font* font = createTextFont();
-    selectFont(s, font);
-    setTextColor(s, look::kNavy);
-    setBackgroundMode(s, BackgroundMode::Transparent);
-    Rect r{54, 26, 190, 1000};
-    drawFormattedText(s, state.text, r, TextWordBreak);
-    selectFont(s, nullptr);
+    {
+        SavedSelections saved(s);
+        selectFont(s, font);
+        setTextColor(s, look::kNavy);
+        setBackgroundMode(s, BackgroundMode::Transparent);
+        Rect r{54, 26, 190, 1000};
+        drawFormattedText(s, state.text, r, TextWordBreak);
+    }
     text::deleteFont(font);
     endPaint(state.box);
 }

@@ -44,12 +44,14 @@ void drawBackground(const TitleBar& bar, Surface* s) {
 
 void drawTitleAndIcon(const TitleBar& bar, Surface* s) {
     text::Font* font = createTitleFont();
-    const text::Font* oldFont = selectFont(s, font);
-    BackgroundMode oldMode = setBackgroundMode(s, BackgroundMode::Transparent);
-    setTextColor(s, titleColour(bar.titleState));
-    textOut(s, kTitleX, kTitleY, bar.title);
-    setBackgroundMode(s, oldMode);
-    selectFont(s, oldFont);
+    {
+        SavedSelections saved(s);
+        selectFont(s, font);
+        BackgroundMode oldMode = setBackgroundMode(s, BackgroundMode::Transparent);
+        setTextColor(s, titleColour(bar.titleState));
+        textOut(s, kTitleX, kTitleY, bar.title);
+        setBackgroundMode(s, oldMode);
+    }
     text::deleteFont(font);
     int frame = bar.titleState == TitleBarNormal ? 0 : kIconSize;
     blit(s, kIconX, kIconY, kIconSize, kIconSize, gIconImage, frame, 0);

@@ -28,12 +28,12 @@ constexpr CornerPiece kCornerPieces[4] = {
 // Draws one ring of the border as a single connected path from its top-left
 // corner, each side in its own grey.
 void drawRing(Surface* surface, int left, int top, int right, int bottom, const Color (&greys)[4]) {
+    SavedSelections saved(surface);
     moveTo(surface, left, top);
     const Point corners[4] = {{right, top}, {right, bottom}, {left, bottom}, {left, top}};
     for (int side = 0; side < 4; ++side) {
-        Pen previous = selectPen(surface, solidPen(1, greys[side]));
+        selectPen(surface, solidPen(1, greys[side]));
         lineTo(surface, corners[side].x, corners[side].y);
-        selectPen(surface, previous);
     }
 }
 
@@ -75,9 +75,9 @@ text::Font* createControlFont(const char* face, int characterHeight, int weight)
 
 void drawStripes(Surface* surface, int x, int y, int width, int height, int darker) {
     fillRect(surface, rectFromSize(x, y, width, height), look::kWhite);
-    Pen previous = selectPen(surface, solidPen(1, darker ? look::kStripeDark : look::kStripePale));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, darker ? look::kStripeDark : look::kStripePale));
     for (int row = y; row <= y + height; row += 2) drawLine(surface, x, row, x + width, row);
-    selectPen(surface, previous);
 }
 
 void drawStripesOver(Surface* surface, const Rect& area, int darker) {
@@ -89,7 +89,8 @@ void drawDoubleFrame(Window window, Surface* surface, int light) {
     Rect client = clientRect(window);
     int w = rectWidth(client);
     int h = rectHeight(client);
-    Pen previous = selectPen(surface, solidPen(1, light ? look::kFrameLight : look::kFrameDark));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, light ? look::kFrameLight : look::kFrameDark));
     drawLine(surface, 0, 0, w, 0);
     drawLine(surface, 0, 0, 0, h);
     drawLine(surface, 0, h - 1, w, h - 1);
@@ -99,7 +100,6 @@ void drawDoubleFrame(Window window, Surface* surface, int light) {
     drawLine(surface, 1, 1, 1, h - 1);
     drawLine(surface, 1, h - 2, w - 1, h - 2);
     drawLine(surface, w - 2, 1, w - 2, h - 1);
-    selectPen(surface, previous);
 }
 
 void loadPanelCorners(Window, const BitmapLibrary* skinLibrary) {
@@ -142,18 +142,20 @@ void drawLabel(Surface* surface, int x, int y, std::u16string_view text, int cha
     setBackgroundMode(surface, BackgroundMode::Transparent);
     LabelFace face = labelFace(kind);
     text::Font* font = createControlFont(face.face, characterHeight, face.weight);
-    selectFont(surface, font);
-    if (kind == LabelTahomaBold && enabled) {
-        setTextColor(surface, look::kQuietText);
-        textOut(surface, x + 4, y + 2, text);
+    {
+        SavedSelections saved(surface);
+        selectFont(surface, font);
+        if (kind == LabelTahomaBold && enabled) {
+            setTextColor(surface, look::kQuietText);
+            textOut(surface, x + 4, y + 2, text);
+        }
+        Color colour = enabled ? look::kNavy : look::kDisabledText;
+        if (kind == LabelArial) colour = look::kQuietText;
+        setTextColor(surface, colour);
+        Rect box = rectFromSize(x + 2, y, 1000, 1000);
+        drawFormattedText(surface, text, box, TextLeft | TextTop);
+        textOut(surface, x + 2, y, text);
     }
-    Color colour = enabled ? look::kNavy : look::kDisabledText;
-    if (kind == LabelArial) colour = look::kQuietText;
-    setTextColor(surface, colour);
-    Rect box = rectFromSize(x + 2, y, 1000, 1000);
-    drawFormattedText(surface, text, box, TextLeft | TextTop);
-    textOut(surface, x + 2, y, text);
-    selectFont(surface, nullptr);
     text::deleteFont(font);
 }
 

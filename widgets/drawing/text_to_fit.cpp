@@ -46,17 +46,20 @@ int drawWrappedToFit(Surface* surface, std::u16string_view text, const Rect& box
     const int smallest = std::min(characterHeight, kSmallestFittedHeight);
     for (int height = characterHeight;; --height) {
         text::Font* font = createControlFont(face, height, weight);
-        const text::Font* previous = selectFont(surface, font);
-        const bool fits = fitsWhole(surface, text, box);
-        if (fits || height == smallest) {
-            Rect drawn = box;
-            if (fits) {
-                drawFormattedText(surface, text, drawn, TextLeft | TextTop | TextWordBreak);
-            } else {
-                drawFormattedText(surface, shortenedLines(surface, font, text, box), drawn, TextLeft | TextTop);
+        bool fits = false;
+        {
+            SavedSelections saved(surface);
+            selectFont(surface, font);
+            fits = fitsWhole(surface, text, box);
+            if (fits || height == smallest) {
+                Rect drawn = box;
+                if (fits) {
+                    drawFormattedText(surface, text, drawn, TextLeft | TextTop | TextWordBreak);
+                } else {
+                    drawFormattedText(surface, shortenedLines(surface, font, text, box), drawn, TextLeft | TextTop);
+                }
             }
         }
-        selectFont(surface, previous);
         text::deleteFont(font);
         if (fits || height == smallest) return height;
     }

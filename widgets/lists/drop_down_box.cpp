@@ -26,11 +26,10 @@ Window gMainWindow = Window::None;
 int listHeight(const DropDownBox& box) { return box.items.count * kDropDownRowHeight + 4; }
 
 void outlineRectangle(Surface* surface, const Rect& r, Color colour) {
-    Pen pen = selectPen(surface, solidPen(1, colour));
-    Brush brush = selectBrush(surface, stockBrush(StockBrush::Null));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, colour));
+    selectBrush(surface, stockBrush(StockBrush::Null));
     drawRectangle(surface, r.left, r.top, r.right, r.bottom);
-    selectBrush(surface, brush);
-    selectPen(surface, pen);
 }
 
 // --- The box ------------------------------------------------------------------
@@ -66,11 +65,10 @@ void renderList(DropDownBox& box) {
     for (int i = 0; i < box.items.count; ++i) {
         int top = 2 + kDropDownRowHeight * i;
         if (i == box.hotItem) {
-            Pen pen = selectPen(s, solidPen(1, kListOutline));
-            Brush brush = selectBrush(s, solidBrush(look::kSelection));
+            SavedSelections saved(s);
+            selectPen(s, solidPen(1, kListOutline));
+            selectBrush(s, solidBrush(look::kSelection));
             drawRectangle(s, 2, top, width - 2, top + kDropDownRowHeight);
-            selectBrush(s, brush);
-            selectPen(s, pen);
         }
         std::u16string text = textAt(box.items, i);
         fitText(s, box.width - 5, text);
@@ -275,8 +273,7 @@ int selection(const DropDownBox& box) { return box.selected; }
 void destroy(DropDownBox& box) {
     closeList(box);
     destroyWidgetWindow<DropDownBox>(box.window);
-    selectFont(box.face, nullptr);
-    deleteSurface(box.face);
+    deleteSurface(box.face);  // before the font it holds
     box.face = nullptr;
     text::deleteFont(box.font);
     box.font = nullptr;

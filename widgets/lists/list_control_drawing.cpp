@@ -34,6 +34,7 @@ void drawFocusFrame(Surface* surface, const Rect& r, bool selected) {
 }
 
 void drawRow(ListControl& l, Surface* surface, int row, int y, bool listFocused) {
+    SavedSelections saved(surface);
     int right = rowAreaWidth(l);
     fillRect(surface, Rect{0, y, right, y + l.rowHeight}, kBackground);
     bool selected = l.states[row] & ListItemSelected;
@@ -68,7 +69,6 @@ void drawRow(ListControl& l, Surface* surface, int row, int y, bool listFocused)
         }
         x += width;
     }
-    selectFont(surface, nullptr);
     if (listFocused && (l.states[row] & ListItemFocused) && !rectIsEmpty(full)) drawFocusFrame(surface, full, selected);
 }
 

@@ -19,11 +19,10 @@ int maximumPosition(int total, int page) { return std::max(0, total - page); }
 // A face with a 1-pixel outline, as the arrows and the thumb have.
 void drawFace(Surface* surface, const Rect& r, bool pressed) {
     if (rectIsEmpty(r)) return;
-    Pen pen = selectPen(surface, solidPen(1, kOutline));
-    Brush brush = selectBrush(surface, solidBrush(pressed ? kFacePressed : kFace));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, kOutline));
+    selectBrush(surface, solidBrush(pressed ? kFacePressed : kFace));
     drawRectangle(surface, r.left, r.top, r.right, r.bottom);
-    selectBrush(surface, brush);
-    selectPen(surface, pen);
 }
 
 // A filled triangle, 7 pixels at its base and 4 rows high, centred in `r`;

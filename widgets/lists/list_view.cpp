@@ -32,11 +32,10 @@ void paintFrame(const ListView& view, Surface* surface) {
     drawStripes(surface, w - kCorner, 0, kCorner, kCorner, 1);
     drawStripes(surface, w - kCorner, h - 15, kCorner, kCorner, 1);
     drawStripes(surface, 0, h - 15, kCorner, kCorner, 1);
-    Pen pen = selectPen(surface, solidPen(1, kFrameOutline));
-    Brush brush = selectBrush(surface, solidBrush(look::kWhite));
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, kFrameOutline));
+    selectBrush(surface, solidBrush(look::kWhite));
     drawRoundRect(surface, 0, 0, w, h, kCorner, kCorner);
-    selectBrush(surface, brush);
-    selectPen(surface, pen);
 }
 
 void callAction(const ListView& view, int item, const char16_t* text) {
