@@ -21,6 +21,7 @@
 #include "platform/window.h"
 #include "widgets/exercise_counter.h"
 #include "widgets/hanzi_display.h"
+#include "widgets/look.h"
 #include "widgets/round_panel.h"
 #include "widgets/skin_button.h"
 #include "widgets/widget_handle.h"
@@ -55,7 +56,7 @@ struct FeedbackTexts {
     int autoprogressX = 58;                 // "Autoprogressing..."
     int clickNextX = 60;                    // "Click 'Next' to proceed."
     const char16_t* completeDoAll = u"Exercise Complete.";  // right answer to the last question in do-all mode
-    Color shownColor = 0x0000C0;
+    Color shownColor = look::kFeedbackNote;
     const char16_t* shownLast = u"All hanzi have been completed.";
 };
 

@@ -14,6 +14,7 @@
 #include "shell/program_resources.h"
 #include "widgets/drawing_helpers.h"
 #include "widgets/frame_box.h"
+#include "widgets/look.h"
 #include "widgets/skin_button.h"
 #include "widgets/widget_handle.h"
 
@@ -43,7 +44,7 @@ void paintAbout(Window window) {
 
     text::Font* body = makeArial(11);
     const text::Font* previous = selectFont(surface, body);
-    setTextColor(surface, 0x0000A8);
+    setTextColor(surface, look::kAboutText);
     setBackgroundMode(surface, BackgroundMode::Transparent);
     if (!gText.empty()) {
         Rect box{22, 28, rectWidth(client) - 24, 500};
@@ -52,7 +53,7 @@ void paintAbout(Window window) {
 
     text::Font* small = makeArial(10);
     selectFont(surface, small);
-    setTextColor(surface, 0x808080);
+    setTextColor(surface, look::kAboutVersion);
     char version[64];
     std::snprintf(version, sizeof version, "Version: %d.%d Build: %d", kVersionMajor, kVersionMinor, kVersionBuild);
     textOut(surface, 22, rectHeight(client) - 27, std::u16string(version, version + std::strlen(version)));
