@@ -40,14 +40,14 @@ GridExercise* exerciseOfWindow(Window window) {
 // --- Rendering ----------------------------------------------------------------------
 
 void drawSunkenFrame(Surface* s, int x0, int y0) {
-    Pen old = selectPen(s, solidPen(1, look::kGridSunkenDark));
+    SavedSelections saved(s);
+    selectPen(s, solidPen(1, look::kGridSunkenDark));
     moveTo(s, x0 + 3, y0 + 21);
     lineTo(s, x0 + 3, y0 + 4);
     lineTo(s, x0 + 24, y0 + 4);
     selectPen(s, solidPen(1, look::kGridSunkenLight));
     lineTo(s, x0 + 24, y0 + 25);
     lineTo(s, x0 + 3, y0 + 25);
-    selectPen(s, old);
 }
 
 void renderGrid(GridExercise& ex) {

@@ -58,10 +58,12 @@ int fadeChannel(int colour, int background, int weight) {
 
 bool drawPracticePage(Surface* surface, const FeedbackPage& page) {
     textIn(surface, createControlFont("Arial", 11, 700), look::kPracticeFeedbackTitle, 8, 3, u"Practice Feedback");
-    Pen previous = selectPen(surface, solidPen(1, look::kPracticeFeedbackRule));
-    moveTo(surface, 10, 19);
-    lineTo(surface, 209, 19);
-    selectPen(surface, previous);
+    {
+        SavedSelections saved(surface);
+        selectPen(surface, solidPen(1, look::kPracticeFeedbackRule));
+        moveTo(surface, 10, 19);
+        lineTo(surface, 209, 19);
+    }
 
     const FeedbackLines& lines = *page.lines;
     if (lines.count == 0) {
