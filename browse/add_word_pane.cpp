@@ -8,6 +8,7 @@
 #include "widgets/controls/exercise_bar.h"
 #include "widgets/controls/round_panel.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr ExerciseBarLayout kBar{115, 22, 23};
 constexpr int kFitWidth = 110;
-constexpr Color kTextColour = 0x808080;
-constexpr Color kLabelShown = 0x000080;
-constexpr Color kLabelNone = 0xDCDCDC;
 
 Owned<RoundPanel> gPane;
 Surface* gBar = nullptr;
@@ -28,19 +26,21 @@ ScoreRecord gShownScores{};
 // Texts on the surface's default opaque white background.
 void paintPane(Surface* surface) {
     text::Font* font = createControlFont("Arial", 11, 700);
-    const text::Font* previous = selectFont(surface, font);
-    setBackgroundMode(surface, BackgroundMode::Opaque);
-    setBackgroundColor(surface, 0xFFFFFF);
-    setTextColor(surface, kTextColour);
-    if (gShownRecord.meaningLength != 0) {
-        const CharacterRecord& r = gShownRecord;
-        drawStoredField(surface, 16, 22, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
-        drawStoredField(surface, 16, 50, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
+    {
+        SavedSelections saved(surface);
+        selectFont(surface, font);
+        setBackgroundMode(surface, BackgroundMode::Opaque);
+        setBackgroundColor(surface, look::kAddWordTextGround);
+        setTextColor(surface, look::kAddWordText);
+        if (gShownRecord.meaningLength != 0) {
+            const CharacterRecord& r = gShownRecord;
+            drawStoredField(surface, 16, 22, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
+            drawStoredField(surface, 16, 50, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
+        }
+        setTextColor(surface, gShownId != -1 ? look::kAddWordLabel : look::kAddWordLabelEmpty);
+        textOut(surface, 10, 8, u"Meaning:");
+        textOut(surface, 10, 36, u"Pronunciation:");
     }
-    setTextColor(surface, gShownId != -1 ? kLabelShown : kLabelNone);
-    textOut(surface, 10, 8, u"Meaning:");
-    textOut(surface, 10, 36, u"Pronunciation:");
-    selectFont(surface, previous);
     text::deleteFont(font);
     if (gBar) blit(surface, 10, 68, kBar.width, kExerciseBarHeight, gBar, 0, 0);
 }

@@ -21,6 +21,7 @@
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/lists/pair_list.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
 
@@ -204,9 +205,9 @@ std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
 
 void createParts() {
     gList = createOwned<PairList>(gWindow, 10, 94, 220, 63, onResultAction);
-    addColour(*gList, 0xA5A5A5);
-    addColour(*gList, 0x000080);
-    addColour(*gList, 0x0000DC);
+    addColour(*gList, look::kResultCompleted);
+    addColour(*gList, look::kResultUnused);
+    addColour(*gList, look::kResultOnLearningList);
     watchKeys(*gList);
 
     createAddWordPane(gWindow, 10, 166, 135, 93);

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/drawing/text_to_fit.h"
+#include "widgets/look.h"
 #include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
 
@@ -17,8 +18,6 @@ constexpr char kDetailsClass[] = "ReviewMeaningDisplayWindow";
 constexpr int kWidth = 115;
 constexpr int kHeight = 270;
 constexpr int kPanelStyle = 1;
-constexpr Color kValueColour = 0x0000C0;
-constexpr Color kLabelColour = 0x808080;
 // The label "Pronunciation:" and the panel of the readings below it.
 constexpr Rect kPronunciation{0, 84, kWidth, 150};
 
@@ -83,30 +82,30 @@ void drawDetails(ReviewDetails& details) {
     setBackgroundMode(s, BackgroundMode::Transparent);
 
     // A meaning of four lines and more is drawn smaller so that it is read whole.
-    setTextColor(s, kValueColour);
+    setTextColor(s, look::kDetailsValue);
     drawWrappedToFit(s, storedText(r.meaning, r.meaningLength, kMeaningUnits - 1), Rect{8, 25, 99, 70}, "Arial", 12,
                      700);
-    withFont(s, createControlFont("Arial", 12, 700), kValueColour, [&] {
+    withFont(s, createControlFont("Arial", 12, 700), look::kDetailsValue, [&] {
         drawWrapped(s, storedText(r.pinyin, r.pinyinLength, kPinyinUnits - 1), Rect{8, 105, 99, 140});
     });
-    withFont(s, createControlFont("Arial", 11, 700), kValueColour, [&] {
+    withFont(s, createControlFont("Arial", 11, 700), look::kDetailsValue, [&] {
         textOut(s, 91, 176, number(r.strokeCount));
         textOut(s, 91, 192, number(r.radicalNumber));
     });
     const RadicalRecord& radical = radicals::radicalRecord(r.radicalNumber);
-    withFont(s, radicalFont(), kValueColour, [&] {
+    withFont(s, radicalFont(), look::kDetailsValue, [&] {
         const std::u16string_view form = radical.variantLength != 0
                                              ? storedText(radical.variant, radical.variantLength, 10)
                                              : storedText(radical.form, radical.formLength, 3);
         textOut(s, 52, 208, form);
     });
-    withFont(s, createControlFont("Arial", 11, 400), kValueColour, [&] {
+    withFont(s, createControlFont("Arial", 11, 400), look::kDetailsValue, [&] {
         const std::u16string meaning = fieldText(radical.meaning, 50);
         Rect box{10, 234, 10 + 101, 234};
         drawFormattedText(s, meaning, box, TextWordBreak | TextCalcRect);
         drawWrapped(s, meaning, box);
     });
-    withFont(s, createControlFont("Arial", 11, 400), kLabelColour, [&] {
+    withFont(s, createControlFont("Arial", 11, 400), look::kDetailsLabel, [&] {
         textOut(s, 8, 176, u"Num. of Strokes:");
         textOut(s, 8, 192, u"Radical Number:");
         textOut(s, 8, 206, u"Radical:");

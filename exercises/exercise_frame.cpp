@@ -8,16 +8,12 @@
 #include "platform/sound.h"
 #include "widgets/dialogs/message_box.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/window_host.h"
 
 namespace {
 
 constexpr int kAutoprogressMs = 1500;
-
-constexpr Color kPromptColor = 0xC0C0C0;
-constexpr Color kWrongColor = 0xC00000;
-constexpr Color kCorrectColor = 0x0000FF;
-constexpr Color kNoteColor = 0x0000C0;
 
 ExerciseFrame* gActive = nullptr;
 
@@ -141,7 +137,7 @@ void createControls(ExerciseFrame& frame) {
         frame.answerArea = makeSurfaceWindow(definition.answerAreaClass, answerParent, layout.answerArea, frame,
                                              frame.answerSurface);
         fillRect(frame.answerSurface, Rect{0, 0, rectWidth(layout.answerArea), rectHeight(layout.answerArea)},
-                 0xFFFFFF);
+                 look::kAnswerGround);
     }
     frame.feedbackWindow =
         makeSurfaceWindow(definition.feedbackClass, frame.window, layout.feedback, frame, frame.feedbackSurface);
@@ -346,30 +342,30 @@ void renderFeedback(ExerciseFrame& frame) {
     };
     switch (frame.feedbackState) {
         case FeedbackPrompt:
-            draw(0, kPromptColor, texts.prompt);
+            draw(0, look::kFeedbackPrompt, texts.prompt);
             break;
         case FeedbackWrong:
-            draw(0, kWrongColor, texts.wrong);
-            if (texts.wrongSecond) draw(125, kNoteColor, texts.wrongSecond);
+            draw(0, look::kFeedbackWrong, texts.wrong);
+            if (texts.wrongSecond) draw(125, look::kFeedbackNote, texts.wrongSecond);
             break;
         case FeedbackCorrect:
-            draw(0, kCorrectColor, u"Correct!");
+            draw(0, look::kFeedbackRight, u"Correct!");
             if (frame.autoprogress) {
-                draw(texts.autoprogressX, kNoteColor, u"Autoprogressing...");
+                draw(texts.autoprogressX, look::kFeedbackNote, u"Autoprogressing...");
                 startAutoprogress(frame);
             } else {
-                draw(texts.clickNextX, kNoteColor, u"Click 'Next' to proceed.");
+                draw(texts.clickNextX, look::kFeedbackNote, u"Click 'Next' to proceed.");
             }
             break;
         case FeedbackCorrectLast:
-            draw(0, kCorrectColor, u"Correct!");
-            draw(62, kNoteColor, frame.doAll ? texts.completeDoAll : u"Exercise Complete.");
+            draw(0, look::kFeedbackRight, u"Correct!");
+            draw(62, look::kFeedbackNote, frame.doAll ? texts.completeDoAll : u"Exercise Complete.");
             break;
         case FeedbackShown:
             draw(0, texts.shownColor, u"Click 'Next' to proceed.");
             break;
         case FeedbackShownLast:
-            draw(0, kNoteColor, texts.shownLast);
+            draw(0, look::kFeedbackNote, texts.shownLast);
             break;
         default:
             break;

@@ -23,6 +23,7 @@
 #include "widgets/controls/hanzi_display.h"
 #include "widgets/controls/round_panel.h"
 #include "widgets/controls/skin_button.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 // What the feedback line shows and whether picks are still accepted.
@@ -55,7 +56,7 @@ struct FeedbackTexts {
     int autoprogressX = 58;                 // "Autoprogressing..."
     int clickNextX = 60;                    // "Click 'Next' to proceed."
     const char16_t* completeDoAll = u"Exercise Complete.";  // right answer to the last question in do-all mode
-    Color shownColor = 0x0000C0;
+    Color shownColor = look::kFeedbackNote;
     const char16_t* shownLast = u"All hanzi have been completed.";
 };
 

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/drawing/text_to_fit.h"
+#include "widgets/look.h"
 
 namespace KanjiGrid {
 
@@ -17,16 +18,6 @@ namespace {
 constexpr int kCellSize = 21;
 constexpr Rect kDetailsRect{10, 132, 10 + 222, 132 + 40};
 constexpr int kOneLinePromptWidth = 207;  // narrower prompts stay on one line at 16 pixels
-
-constexpr Color kAskedColor = 0x0000C0;       // the asked cell once answered or shown
-constexpr Color kSettledColor = 0xE6E6E6;     // every other cell then
-constexpr Color kPressedColor = 0x0000FF;
-constexpr Color kHoverColor = 0xC00000;
-constexpr Color kCellColor = 0x000080;
-constexpr Color kSunkenDark = 0xA5A5A5;
-constexpr Color kSunkenLight = 0xDEDEDE;
-constexpr Color kPromptColor = 0x0000A5;
-constexpr Color kLabelColor = 0xA5A5A5;
 
 struct GridExercise {
     ExerciseFrame frame;
@@ -49,19 +40,19 @@ GridExercise* exerciseOfWindow(Window window) {
 // --- Rendering ----------------------------------------------------------------------
 
 void drawSunkenFrame(Surface* s, int x0, int y0) {
-    Pen old = selectPen(s, solidPen(1, kSunkenDark));
+    SavedSelections saved(s);
+    selectPen(s, solidPen(1, look::kGridSunkenDark));
     moveTo(s, x0 + 3, y0 + 21);
     lineTo(s, x0 + 3, y0 + 4);
     lineTo(s, x0 + 24, y0 + 4);
-    selectPen(s, solidPen(1, kSunkenLight));
+    selectPen(s, solidPen(1, look::kGridSunkenLight));
     lineTo(s, x0 + 24, y0 + 25);
     lineTo(s, x0 + 3, y0 + 25);
-    selectPen(s, old);
 }
 
 void renderGrid(GridExercise& ex) {
     Surface* s = ex.frame.answerSurface;
-    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
+    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
     selectFont(s, ex.gridFont);
     setBackgroundMode(s, BackgroundMode::Transparent);
     bool settled = questionSettled(ex.frame.feedbackState);
@@ -71,16 +62,16 @@ void renderGrid(GridExercise& ex) {
             int y0 = kCellSize * row;
             bool hovered = column == ex.hoverColumn && row == ex.hoverRow;
             bool asked = column == ex.grid.correctColumn && row == ex.grid.correctRow;
-            Color color = kCellColor;
+            Color color = look::kGridCell;
             int d = 0;
             if (settled) {
-                color = asked ? kAskedColor : kSettledColor;
+                color = asked ? look::kGridAsked : look::kGridSettled;
             } else if (hovered && ex.pressed) {
-                color = kPressedColor;
+                color = look::kGridPressed;
                 d = 1;
                 drawSunkenFrame(s, x0, y0);
             } else if (hovered) {
-                color = kHoverColor;
+                color = look::kGridHover;
             }
             char16_t hanzi = ex.grid.hanzi[gridCell(column, row)];
             if (hanzi == 0) continue;
@@ -116,12 +107,12 @@ void renderDetails(GridExercise& ex) {
     selectFont(s, nullptr);
     text::deleteFont(large);
     if (oneLine) {
-        drawDetailsText(s, 16, kPromptColor, 8, 16, prompt);
+        drawDetailsText(s, 16, look::kGridPrompt, 8, 16, prompt);
     } else {
-        setTextColor(s, kPromptColor);
+        setTextColor(s, look::kGridPrompt);
         drawWrappedToFit(s, prompt, Rect{4, 13, 214, 36}, "Tahoma", 11, 400);
     }
-    drawDetailsText(s, 11, kLabelColor, 7, 3, pinyin ? u"Pinyin Pronunciation:" : u"Meaning:");
+    drawDetailsText(s, 11, look::kGridPromptLabel, 7, 3, pinyin ? u"Pinyin Pronunciation:" : u"Meaning:");
     invalidateWindow(ex.details);
 }
 
@@ -254,7 +245,7 @@ const ExerciseDefinition kDefinition = [] {
     definition.feedback.autoprogressX = 62;
     definition.feedback.clickNextX = 62;
     definition.feedback.completeDoAll = u"Exercise Complete.";
-    definition.feedback.shownColor = 0x0000FF;
+    definition.feedback.shownColor = look::kGridShownNote;
     // Next stays as it is: enabled until the last question.
     definition.disableNextOnAutoprogress = false;
     definition.enableNextOnPresent = false;

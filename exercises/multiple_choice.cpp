@@ -110,11 +110,12 @@ void paintNote(Window window, ChoiceExercise& ex) {
     PaintInfo paint = beginPaint(window);
     Surface* s = paint.surface;
     fillRect(s, Rect{0, 0, 208, 90}, look::kAnswerGround);
-    Pen oldPen = selectPen(s, solidPen(1, look::kNoteOutline));
-    Brush oldBrush = selectBrush(s, solidBrush(look::kNoteGround));
-    drawRoundRect(s, 1, 1, 184, 88, 14, 14);
-    selectPen(s, oldPen);
-    selectBrush(s, oldBrush);
+    {
+        SavedSelections saved(s);
+        selectPen(s, solidPen(1, look::kNoteOutline));
+        selectBrush(s, solidBrush(look::kNoteGround));
+        drawRoundRect(s, 1, 1, 184, 88, 14, 14);
+    }
     setBackgroundMode(s, BackgroundMode::Transparent);
     drawNoteText(s, "Tahoma", 10, 400, look::kNoteHeading, 7, 5, u"Full meaning of selected choice:");
     const std::u16string& whole = rowText(ex, ex.noteRow);

@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace StrokeOrderEx {
 
@@ -30,11 +31,6 @@ enum StrokeFeedback : int {
     FeedbackFinishedLast = 5,    // finished after a wrong tap on the last question
     FeedbackShownLastOrder = 6,  // Answer on the last question
 };
-
-constexpr Color kGrey = 0xC0C0C0;
-constexpr Color kRed = 0xC00000;
-constexpr Color kBlue = 0x0000FF;
-constexpr Color kNote = 0x0000C0;
 
 struct StrokeOrderExercise {
     ExerciseFrame frame;
@@ -111,34 +107,36 @@ void renderOwnFeedback(ExerciseFrame& frame) {
     };
     switch (ex.feedback) {
         case FeedbackStart:
-            lines(kGrey, u"Select the start of each stroke", kGrey, u"in the order they are drawn.");
+            lines(look::kFeedbackPrompt, u"Select the start of each stroke", look::kFeedbackPrompt,
+                  u"in the order they are drawn.");
             break;
         case FeedbackMiss:
-            lines(0, nullptr, kRed, u"Incorrect... try again.");
+            lines(0, nullptr, look::kFeedbackWrong, u"Incorrect... try again.");
             break;
         case FeedbackHit:
-            lines(kBlue, u"Correct!", kNote, u"Select the next stroke start.");
+            lines(look::kFeedbackRight, u"Correct!", look::kFeedbackNote, u"Select the next stroke start.");
             break;
         case FeedbackDone:
             if (frame.autoprogress) {
-                lines(kBlue, u"Correct!", kNote, u"Autoprogressing...");
+                lines(look::kFeedbackRight, u"Correct!", look::kFeedbackNote, u"Autoprogressing...");
                 setEnabled(*frame.controls.nextButton, 0);
                 startAutoprogress(frame);
             } else {
-                lines(kBlue, u"Correct!", kNote, u"Click 'Next' to proceed.");
+                lines(look::kFeedbackRight, u"Correct!", look::kFeedbackNote, u"Click 'Next' to proceed.");
             }
             break;
         case FeedbackDoneLast:
-            lines(kBlue, u"Correct!", kNote, frame.doAll ? u"Click 'Close' to proceed." : u"Exercise Complete.");
+            lines(look::kFeedbackRight, u"Correct!", look::kFeedbackNote,
+                  frame.doAll ? u"Click 'Close' to proceed." : u"Exercise Complete.");
             break;
         case FeedbackFinished:
-            lines(kNote, u"Done.", kNote, u"Click 'Next' to proceed to next kanji.");
+            lines(look::kFeedbackNote, u"Done.", look::kFeedbackNote, u"Click 'Next' to proceed to next kanji.");
             break;
         case FeedbackFinishedLast:
-            lines(kNote, u"Done!", kNote, u"Exercise Complete.");
+            lines(look::kFeedbackNote, u"Done!", look::kFeedbackNote, u"Exercise Complete.");
             break;
         case FeedbackShownLastOrder:
-            lines(kNote, u"All hanzi have been completed.", 0, nullptr);
+            lines(look::kFeedbackNote, u"All hanzi have been completed.", 0, nullptr);
             break;
         default:
             break;

@@ -11,13 +11,12 @@
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/lists/drop_down_box.h"
+#include "widgets/look.h"
 
 namespace PinYinTones {
 
 namespace {
 
-constexpr Color kSyllableColor = 0x000080;
-constexpr Color kToneDigitColor = 0x0000C0;
 constexpr Point kEnterAnswerAt{124, 163};
 constexpr int kSyllableHeight = 20;          // the answer area's font, unless the syllables need a smaller one
 constexpr int kSmallestSyllableHeight = 10;
@@ -53,13 +52,13 @@ void createToneBoxes(TonesExercise& ex) {
 // digit stands where its box stood.
 void render(TonesExercise& ex) {
     Surface* s = ex.frame.answerSurface;
-    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, 0xFFFFFF);
+    fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
     bool shown = ex.frame.feedbackState == FeedbackShown || ex.frame.feedbackState == FeedbackShownLast;
     for (const ToneSyllable& syllable : ex.syllables) {
-        setTextColor(s, kSyllableColor);
+        setTextColor(s, look::kToneSyllable);
         textOut(s, syllable.x, syllable.y, withoutToneDigit(syllable.text));
         if (shown && !syllable.text.empty()) {
-            setTextColor(s, kToneDigitColor);
+            setTextColor(s, look::kToneDigit);
             textOut(s, syllable.x + syllable.width + 1, syllable.y,
                     std::u16string_view(syllable.text).substr(syllable.text.size() - 1));
         }

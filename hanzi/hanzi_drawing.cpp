@@ -4,6 +4,7 @@
 
 #include "platform/text.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void drawPracticeSkeleton(HanziView& view, Color c, int w, int numbers, int arro
             const int t = arrowTargetIndex(n, ArrowRule::StaticPractice);
             drawArrow(s, moved(starts[i], offset), moved(pointAt(buffer, i, t), offset), ArrowVariant::Practice);
         }
-        if (numbers) drawMarker(s, MarkerVariant::Practice, moved(starts[i], offset), i + 1, kMarkerOutline);
+        if (numbers) drawMarker(s, MarkerVariant::Practice, moved(starts[i], offset), i + 1, look::kMarkerOutline);
     }
     endSkeleton(view, repaint);
 }
@@ -124,7 +125,7 @@ void drawGlyph(HanziView& view) {
         description.antialiased = true;
         text::Font* font = text::createFont(description);
         selectFont(s, font);
-        setTextColor(s, kGlyphColour);
+        setTextColor(s, look::kGlyph);
         setBackgroundMode(s, BackgroundMode::Transparent);
         const char16_t hanzi = static_cast<char16_t>(view.character.character);
         textOut(s, kGlyphOrigin.x, kGlyphOrigin.y, std::u16string_view(&hanzi, 1));
@@ -135,7 +136,7 @@ void drawGlyph(HanziView& view) {
     const StartList& starts = view.starts;
     for (int i = 0; i < starts.count; ++i) {
         const Point offset = markerOffset(MarkerVariant::Review, starts.entries, i, starts.thirdPoints[i]);
-        drawMarker(s, MarkerVariant::Review, moved(starts.entries[i], offset), i + 1, kMarkerOutline);
+        drawMarker(s, MarkerVariant::Review, moved(starts.entries[i], offset), i + 1, look::kMarkerOutline);
     }
 }
 
@@ -147,18 +148,18 @@ void drawSkeleton(HanziView& view, Color c, int w, int numbers, int arrows, int 
 }
 
 void drawOrderSkeleton(HanziView& view, int selected) {
-    constexpr Color kBlue = 0x0000FF;
     constexpr int kPenWidth = 7;
     Surface* s = view.surface;
     drawPanel(s, view.size, view.size, kPanelStyle);
-    selectPen(s, solidPen(kPenWidth, kBlue));
-    selectBrush(s, solidBrush(kBlue));
-    for (int i = 0; i < view.buffer.strokeCount; ++i) drawStrokeLines(s, view.buffer, i, kBlue, kPenWidth, 3, false);
+    selectPen(s, solidPen(kPenWidth, look::kStrokeOrderInk));
+    selectBrush(s, solidBrush(look::kStrokeOrderInk));
+    for (int i = 0; i < view.buffer.strokeCount; ++i)
+        drawStrokeLines(s, view.buffer, i, look::kStrokeOrderInk, kPenWidth, 3, false);
     const StartList& starts = view.starts;
     const int numbered = selected < starts.count ? selected : starts.count;
     for (int i = 0; i < numbered; ++i) {
         const Point offset = markerOffset(MarkerVariant::StrokeOrder, starts.entries, i, starts.thirdPoints[i]);
-        drawMarker(s, MarkerVariant::StrokeOrder, moved(starts.entries[i], offset), i + 1, kMarkerOutline);
+        drawMarker(s, MarkerVariant::StrokeOrder, moved(starts.entries[i], offset), i + 1, look::kMarkerOutline);
     }
     selectPen(s, stockPen(StockPen::Black));
     selectBrush(s, stockBrush(StockBrush::Black));
@@ -175,7 +176,7 @@ void drawMarker(Surface* surface, MarkerVariant variant, Point at, int number, C
     // "J" and "10" into "LL".
     text::Font* font = createControlFont("Arial", look.fontHeight, look.fontWeight);
     selectFont(surface, font);
-    setTextColor(surface, kMarkerNumberColour);
+    setTextColor(surface, look::kMarkerNumber);
     setBackgroundMode(surface, BackgroundMode::Transparent);
     const int x = number > 9 ? at.x - 4 : at.x - 2;
     std::string digits = std::to_string(number);
@@ -187,7 +188,7 @@ void drawMarker(Surface* surface, MarkerVariant variant, Point at, int number, C
 
 void drawArrow(Surface* surface, Point start, Point target, ArrowVariant variant) {
     const ArrowShape arrow = directionArrow(start, target, variant);
-    selectPen(surface, solidPen(1, kArrowColour));
+    selectPen(surface, solidPen(1, look::kDirectionArrow));
     moveTo(surface, arrow.shaftStart.x, arrow.shaftStart.y);
     lineTo(surface, arrow.tip.x, arrow.tip.y);
     lineTo(surface, arrow.barb1.x, arrow.barb1.y);

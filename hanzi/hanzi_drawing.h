@@ -8,14 +8,6 @@
 #include "hanzi/stroke_geometry.h"
 #include "platform/surface.h"
 
-// Colours of the drawing.
-constexpr Color kGlyphColour = 0x000080;
-constexpr Color kMarkerOutline = 0x800000;          // markers on a still picture
-constexpr Color kAnimationMarkerOutline = 0xA80000; // markers the animation puts down
-constexpr Color kMarkerNumberColour = 0x800000;
-constexpr Color kArrowColour = 0xFFFFFF;
-constexpr Color kSkeletonGrey = 0xC0C0C0;
-
 // The review view's glyph: the panel, the hanzi in MingLiU 99 pixels at (1, 0)
 // and, with show numbers on, every stroke's numbered marker, moved off the
 // starts of earlier strokes.

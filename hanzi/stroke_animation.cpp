@@ -2,6 +2,7 @@
 
 #include "hanzi/hanzi_drawing.h"
 #include "widgets/controls/skin_button.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ struct AnimationLook {
 
 AnimationLook lookOf(ViewKind kind) {
     if (kind == ViewKind::Practice)
-        return AnimationLook{6, MarkerVariant::Practice, ArrowVariant::Practice, 0x800000, false};
-    return AnimationLook{8, MarkerVariant::Review, ArrowVariant::Review, 0x0000FF, true};
+        return AnimationLook{6, MarkerVariant::Practice, ArrowVariant::Practice, look::kPracticeAnimationInk, false};
+    return AnimationLook{8, MarkerVariant::Review, ArrowVariant::Review, look::kReviewAnimationInk, true};
 }
 
 // The dot that begins a stroke's ink, and the pen position at its start.
@@ -53,7 +54,7 @@ bool animateStroke(HanziView& view, const AnimationLook& look, int stroke) {
     const StrokePoint* points = strokePoints(view.buffer, stroke);
     const Point p0{points[0].x, points[0].y};
 
-    drawMarker(s, look.marker, p0, stroke + 1, kAnimationMarkerOutline);
+    drawMarker(s, look.marker, p0, stroke + 1, look::kAnimatedMarkerOutline);
     repaintView(view);
     sleepMs(kMarkerPause);
     const int t = arrowTargetIndex(n, ArrowRule::Animation);
@@ -76,7 +77,7 @@ bool animateStroke(HanziView& view, const AnimationLook& look, int stroke) {
 int animationThread(void* argument) {
     HanziView& view = *static_cast<HanziView*>(argument);
     const AnimationLook look = lookOf(view.kind);
-    drawSkeleton(view, kSkeletonGrey, look.skeletonWidth, 0, 0, 1, 1, -1);
+    drawSkeleton(view, look::kSkeleton, look.skeletonWidth, 0, 0, 1, 1, -1);
     sleepMs(kFirstPause);
     for (int i = 0; i < view.buffer.strokeCount; ++i)
         if (!animateStroke(view, look, i)) break;

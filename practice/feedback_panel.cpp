@@ -4,20 +4,13 @@
 
 #include "platform/text.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace {
 
-constexpr Color kKindColours[4] = {0x0000C0, 0x800000, 0xFF0000, 0x0000FF};
-constexpr Color kFadeTarget = 0xE4E4E4;
 // Weights of the older lines, second newest first.
 constexpr int kFadeWeights[kFeedbackLines - 1] = {171, 129, 87, 45, 3};
 constexpr int kOlderLineY[kFeedbackLines - 1] = {33, 44, 55, 66, 77};
-
-constexpr Color kTitleColour = 0x000080;
-constexpr Color kRuleColour = 0xC6C6C6;
-constexpr Color kInstructionColour = 0xA8A8A8;
-constexpr Color kHanziColour = 0x0000C0;
-constexpr Color kHelpColour = 0xC6C6C6;
 
 constexpr const char16_t* kInstructions =
     u"Trace out the hanzi strokes with the mouse. Be sure to draw each stroke in the correct direction and start "
@@ -64,16 +57,18 @@ int fadeChannel(int colour, int background, int weight) {
 }
 
 bool drawPracticePage(Surface* surface, const FeedbackPage& page) {
-    textIn(surface, createControlFont("Arial", 11, 700), kTitleColour, 8, 3, u"Practice Feedback");
-    Pen previous = selectPen(surface, solidPen(1, kRuleColour));
-    moveTo(surface, 10, 19);
-    lineTo(surface, 209, 19);
-    selectPen(surface, previous);
+    textIn(surface, createControlFont("Arial", 11, 700), look::kPracticeFeedbackTitle, 8, 3, u"Practice Feedback");
+    {
+        SavedSelections saved(surface);
+        selectPen(surface, solidPen(1, look::kPracticeFeedbackRule));
+        moveTo(surface, 10, 19);
+        lineTo(surface, 209, 19);
+    }
 
     const FeedbackLines& lines = *page.lines;
     if (lines.count == 0) {
         if (page.showInstructions)
-            wrappedIn(surface, createControlFont("Arial", 10, 400), kInstructionColour, Rect{8, 22, 199, 84},
+            wrappedIn(surface, createControlFont("Arial", 10, 400), look::kPracticeInstructions, Rect{8, 22, 199, 84},
                       kInstructions);
         return true;
     }
@@ -89,11 +84,12 @@ bool drawPracticePage(Surface* surface, const FeedbackPage& page) {
 }
 
 void drawHanziPage(Surface* surface, const FeedbackPage& page) {
-    textIn(surface, makeFont("Arial", 11, 700, true, text::WesternCharset), kTitleColour, 8, 6, u"Current Hanzi:");
+    textIn(surface, makeFont("Arial", 11, 700, true, text::WesternCharset), look::kPracticeFeedbackTitle, 8, 6,
+           u"Current Hanzi:");
     char16_t hanzi[2] = {page.hanzi, 0};
-    textIn(surface, makeFont("simsun", 18, 700, false, text::Big5Charset), kHanziColour, 90, 3,
+    textIn(surface, makeFont("simsun", 18, 700, false, text::Big5Charset), look::kPracticeHanzi, 90, 3,
            std::u16string_view(hanzi, page.hanzi ? 1 : 0));
-    wrappedIn(surface, createControlFont("Arial", 9, 400), kHelpColour, Rect{12, 25, 195, 84}, kHelp);
+    wrappedIn(surface, createControlFont("Arial", 9, 400), look::kPracticeHelp, Rect{12, 25, 195, 84}, kHelp);
 }
 
 }  // namespace
@@ -117,11 +113,11 @@ int feedbackLineIndex(const FeedbackLines& lines, int age) {
 }
 
 Color feedbackColour(int kind, int weight) {
-    Color colour = kKindColours[kind >= 0 && kind <= 3 ? kind : 0];
+    Color colour = look::kPracticeFeedbackKinds[kind >= 0 && kind <= 3 ? kind : 0];
     if (weight >= 256) return colour;
     Color faded = 0;
     for (int shift : {16, 8, 0}) {
-        int c = int((colour >> shift) & 0xFF), b = int((kFadeTarget >> shift) & 0xFF);
+        int c = int((colour >> shift) & 0xFF), b = int((look::kPracticeFeedbackFade >> shift) & 0xFF);
         faded |= Color(fadeChannel(c, b, weight)) << shift;
     }
     return faded;

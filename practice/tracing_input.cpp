@@ -9,6 +9,7 @@
 #include "practice/writing_exercise_state.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -18,11 +19,8 @@ constexpr int kCursorIdle = 1001;
 constexpr int kCursorDrawing = 1002;
 constexpr int kCursorNotAccepting = 1003;
 
-constexpr Color kInkColour = 0xA40000;
 constexpr int kInkWidth = 6;
 constexpr int kDownDotRadius = 4;
-constexpr Color kCornerHintColour = 0x0000FF;
-constexpr Color kFinishedStrokeColour = 0x800000;
 constexpr int kFinishedStrokeWidth = 6;
 
 constexpr int kSoundStrokeDone = 7;
@@ -54,8 +52,8 @@ void post(const Judgement& judgement) {
 void penDown(Point q) {
     WritingExercise& w = writingState();
     Surface* s = w.view.surface;
-    selectPen(s, solidPen(1, kInkColour));
-    selectBrush(s, solidBrush(kInkColour));
+    selectPen(s, solidPen(1, look::kTracingInk));
+    selectBrush(s, solidBrush(look::kTracingInk));
     drawDot(s, q, kDownDotRadius);
     repaintAround(w.view, q, q, kDownDotRadius + 1);
     Judgement judgement = judgeDown(w.practice, w.view.buffer, q);
@@ -67,7 +65,7 @@ void penDown(Point q) {
 void penMove(Point q) {
     WritingExercise& w = writingState();
     Surface* s = w.view.surface;
-    selectPen(s, solidPen(kInkWidth, kInkColour));
+    selectPen(s, solidPen(kInkWidth, look::kTracingInk));
     Point from = w.practice.lastPen;
     moveTo(s, from.x, from.y);
     lineTo(s, q.x, q.y);
@@ -77,7 +75,7 @@ void penMove(Point q) {
     post(judgement);
     if (judgement.cornerPoint >= 0) {
         Point corner = pointAt(w.view.buffer, w.practice.currentStroke, judgement.cornerPoint);
-        setPixel(s, corner.x, corner.y, kCornerHintColour);
+        setPixel(s, corner.x, corner.y, look::kCornerHint);
         repaintAround(w.view, corner, corner, 0);
     }
     if (judgement.pump) pumpMessages();
@@ -89,8 +87,8 @@ void penUp(Point q) {
     Judgement judgement = judgeUp(w.practice, w.view.buffer, q);
     if (judgement.strokeFinished) {
         // The learner's ink gives way to the finished strokes in dark red.
-        drawSkeleton(w.view, kSkeletonGrey, 5, 0, 0, 1, 0, -1);
-        drawSkeleton(w.view, kFinishedStrokeColour, kFinishedStrokeWidth, 0, 0, 0, 1, finishedStrokes);
+        drawSkeleton(w.view, look::kSkeleton, 5, 0, 0, 1, 0, -1);
+        drawSkeleton(w.view, look::kTracedStroke, kFinishedStrokeWidth, 0, 0, 0, 1, finishedStrokes);
     }
     post(judgement);
 }

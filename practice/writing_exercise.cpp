@@ -8,6 +8,7 @@
 #include "practice/writing_exercise_state.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/window_host.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr const char* kFeedbackClass = "WritingEx_FeedBack";
 constexpr Point kPracticeViewAt{10, 10};
 constexpr Rect kFeedbackPanel{10, 150, 10 + kFeedbackPanelWidth, 150 + kFeedbackPanelHeight};
 
-constexpr Color kStrokesColour = 0x0000C0;
 constexpr int kStrokesWidth = 6;
 constexpr int kTracingWidth = 5;
 
@@ -58,7 +58,7 @@ void enable(WritingButton which, int on) { setEnabled(writingButton(which), on);
 
 // The blue skeleton with stroke numbers and arrows ("Strokes").
 void drawStrokesPicture() {
-    drawSkeleton(gExercise.view, kStrokesColour, kStrokesWidth, 1, 1, 1, 1, -1);
+    drawSkeleton(gExercise.view, look::kShownStrokes, kStrokesWidth, 1, 1, 1, 1, -1);
 }
 
 // Strokes and Animate leave practice mode the same way.
@@ -183,7 +183,7 @@ Rect ownerRect() {
 WritingExercise& writingState() { return gExercise; }
 SkinButton& writingButton(WritingButton which) { return *gExercise.buttons[which]; }
 
-void drawTracingSkeleton() { drawSkeleton(gExercise.view, kSkeletonGrey, kTracingWidth, 0, 0, 1, 1, -1); }
+void drawTracingSkeleton() { drawSkeleton(gExercise.view, look::kSkeleton, kTracingWidth, 0, 0, 1, 1, -1); }
 
 void openWritingExercise() {
     if (gOpen || llist::isEmpty()) return;

@@ -15,6 +15,7 @@
 #include "widgets/controls/frame_box.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/look.h"
 #include "widgets/widget_handle.h"
 
 namespace {
@@ -42,21 +43,24 @@ void paintAbout(Window window) {
     drawStripes(surface, area.left, area.top & ~1, area.right, area.bottom, 1);
 
     text::Font* body = makeArial(11);
-    const text::Font* previous = selectFont(surface, body);
-    setTextColor(surface, 0x0000A8);
-    setBackgroundMode(surface, BackgroundMode::Transparent);
-    if (!gText.empty()) {
-        Rect box{22, 28, rectWidth(client) - 24, 500};
-        drawFormattedText(surface, gText.substr(1), box, TextWordBreak);
-    }
-
     text::Font* small = makeArial(10);
-    selectFont(surface, small);
-    setTextColor(surface, 0x808080);
-    char version[64];
-    std::snprintf(version, sizeof version, "Version: %d.%d Build: %d", kVersionMajor, kVersionMinor, kVersionBuild);
-    textOut(surface, 22, rectHeight(client) - 27, std::u16string(version, version + std::strlen(version)));
-    selectFont(surface, previous);
+    {
+        SavedSelections saved(surface);
+        selectFont(surface, body);
+        setTextColor(surface, look::kAboutText);
+        setBackgroundMode(surface, BackgroundMode::Transparent);
+        if (!gText.empty()) {
+            Rect box{22, 28, rectWidth(client) - 24, 500};
+            drawFormattedText(surface, gText.substr(1), box, TextWordBreak);
+        }
+
+        selectFont(surface, small);
+        setTextColor(surface, look::kAboutVersion);
+        char version[64];
+        std::snprintf(version, sizeof version, "Version: %d.%d Build: %d", kVersionMajor, kVersionMinor,
+                      kVersionBuild);
+        textOut(surface, 22, rectHeight(client) - 27, std::u16string(version, version + std::strlen(version)));
+    }
     text::deleteFont(body);
     text::deleteFont(small);
     endPaint(window);

@@ -19,6 +19,7 @@
 #include "widgets/controls/round_panel.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/lists/text_list.h"
+#include "widgets/look.h"
 #include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
 
@@ -27,8 +28,6 @@ namespace {
 constexpr int kShownSlots = 10;
 constexpr ExerciseBarLayout kBar{136, 26, 28};
 constexpr int kFitWidth = 130;
-constexpr Color kGrey = 0x808080;
-constexpr Color kBlue = 0x0000C0;
 
 Owned<TextList> gView;
 Owned<RoundPanel> gStatistics;
@@ -80,12 +79,12 @@ void drawCount(Surface* surface, int y, int number) {
 }
 
 // Panel texts are single lines on the surface's default opaque white
-// background. Returns the font selected before.
-const text::Font* startText(Surface* surface, const text::Font* font, Color colour) {
+// background. Leaves the font selected for the texts that follow.
+void startText(Surface* surface, const text::Font* font, Color colour) {
     setBackgroundMode(surface, BackgroundMode::Opaque);
-    setBackgroundColor(surface, 0xFFFFFF);
+    setBackgroundColor(surface, look::kMainPanelTextGround);
     setTextColor(surface, colour);
-    return selectFont(surface, font);
+    selectFont(surface, font);
 }
 
 struct Label {
@@ -100,29 +99,33 @@ void drawLabels(Surface* surface, int x, std::initializer_list<Label> labels) {
 void paintStatistics(Surface* surface) {
     text::Font* normal = makeArial(400);
     text::Font* bold = makeArial(700);
-    const text::Font* previous = startText(surface, normal, kGrey);
-    drawCount(surface, 5, llist::count());
-    drawCount(surface, 19, clist::characterCount());
-    drawCount(surface, 33, clist::completedCount());
-    drawCount(surface, 47, clist::characterCount() - clist::completedCount());
-    startText(surface, bold, kBlue);
-    drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
-    selectFont(surface, previous);
+    {
+        SavedSelections saved(surface);
+        startText(surface, normal, look::kMainPanelText);
+        drawCount(surface, 5, llist::count());
+        drawCount(surface, 19, clist::characterCount());
+        drawCount(surface, 33, clist::completedCount());
+        drawCount(surface, 47, clist::characterCount() - clist::completedCount());
+        startText(surface, bold, look::kMainPanelLabel);
+        drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
+    }
     text::deleteFont(normal);
     text::deleteFont(bold);
 }
 
 void paintDetail(Surface* surface) {
     text::Font* bold = makeArial(700);
-    const text::Font* previous = startText(surface, bold, kGrey);
-    if (gShownRecord.meaningLength != 0) {
-        const CharacterRecord& r = gShownRecord;
-        drawStoredField(surface, 14, 19, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
-        drawStoredField(surface, 14, 47, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
+    {
+        SavedSelections saved(surface);
+        startText(surface, bold, look::kMainPanelText);
+        if (gShownRecord.meaningLength != 0) {
+            const CharacterRecord& r = gShownRecord;
+            drawStoredField(surface, 14, 19, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
+            drawStoredField(surface, 14, 47, kFitWidth, r.pinyin, r.pinyinLength, kPinyinUnits - 1);
+        }
+        setTextColor(surface, look::kMainPanelLabel);
+        drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
     }
-    setTextColor(surface, kBlue);
-    drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
-    selectFont(surface, previous);
     text::deleteFont(bold);
     if (gExerciseBar) blit(surface, 13, 81, kBar.width, kExerciseBarHeight, gExerciseBar, 0, 0);
 }
@@ -146,7 +149,7 @@ void buildLearningListView(Window mainWindow, int x, int y, int width, int heigh
     llist::loadLearningList();
     gView = createOwned<TextList>(mainWindow, x, y, width, height, learningListAction);
     watchKeys(*gView);
-    addColour(*gView, 0xFF0000);
+    addColour(*gView, look::kLearningListUnused);
     fillViewFromLearningList();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/program_resources.h"
 #include "shell/speak_option.h"
 #include "shell/start_up.h"
+#include "widgets/look.h"
 #include "widgets/widget_kit.h"
 #include "widgets/window_host.h"
 
@@ -145,7 +146,7 @@ std::intptr_t mainWindowProc(Window window, Msg msg, std::intptr_t a, std::intpt
 
 void registerMainWindowClass() {
     registerWindowClass(WindowClass{kMainWindowClass, mainWindowProc, Cursor::None, ClassRedrawOnResize, true,
-                                    0xFFFFFF});
+                                    look::kMainWindowGround});
 }
 
 Window mainWindow() { return gMainWindow; }

@@ -1,9 +1,11 @@
 #pragma once
-// The look of the program in one place: the colours the widget kit draws
-// with and the numbers of the skin bitmaps it loads. Colours are 0xRRGGBB.
+// The look of the program in one place: the colours the widget kit and the
+// program's windows draw with and the numbers of the skin bitmaps the kit
+// loads. Colours are 0xRRGGBB.
 // A colour that plays unrelated parts has a name for each part, so that
 // changing one part leaves the others alone.
 #include "platform/surface.h"
+#include "widgets/look.h"
 
 namespace look {
 
@@ -59,6 +61,18 @@ constexpr Color kScrollFacePressed = 0xB4B4B4;
 constexpr Color kScrollOutline = 0xA5A5A5;
 constexpr Color kScrollArrow = 0x000080;
 
+// --- The hanzi views --------------------------------------------------------
+
+constexpr Color kGlyph = 0x000080;                  // the review view's hanzi
+constexpr Color kSkeleton = 0xC0C0C0;               // the grey strokes an animation or a tracing starts from
+constexpr Color kMarkerOutline = 0x800000;          // a stroke marker's outline on a still picture
+constexpr Color kAnimatedMarkerOutline = 0xA80000;  // the outline of a marker the animation puts down
+constexpr Color kMarkerNumber = 0x800000;           // the stroke number in a marker
+constexpr Color kDirectionArrow = 0xFFFFFF;         // the arrow on a stroke's first segment
+constexpr Color kStrokeOrderInk = 0x0000FF;         // the strokes of the stroke-order view
+constexpr Color kReviewAnimationInk = 0x0000FF;     // the review view's animated strokes
+constexpr Color kPracticeAnimationInk = 0x800000;   // the practice view's animated strokes
+
 // --- The exercises ------------------------------------------------------------
 
 constexpr Color kAnswerGround = 0xFFFFFF;      // an exercise's answer area
@@ -69,6 +83,25 @@ constexpr Color kNoteOutline = 0x808080;       // the whole-meaning note's round
 constexpr Color kNoteGround = 0xFFFFD7;        // the whole-meaning note's ground
 constexpr Color kNoteHeading = 0xA4A4A4;       // the note's heading
 constexpr Color kNoteHint = 0xC0C0C0;          // the note's way back to the choices
+// The feedback line under an exercise (the stroke-order exercise's two lines too).
+constexpr Color kFeedbackPrompt = 0xC0C0C0;    // the prompt while a question waits for a pick
+constexpr Color kFeedbackWrong = 0xC00000;     // "Incorrect... try again."
+constexpr Color kFeedbackRight = 0x0000FF;     // "Correct!"
+constexpr Color kFeedbackNote = 0x0000C0;      // what follows a verdict, and the lines after Answer
+constexpr Color kGridShownNote = 0x0000FF;     // the grid search's line after Answer
+// The grid search.
+constexpr Color kGridCell = 0x000080;          // a hanzi of the grid at rest
+constexpr Color kGridHover = 0xC00000;         // the hanzi under the stylus
+constexpr Color kGridPressed = 0x0000FF;       // the hanzi pressed down
+constexpr Color kGridAsked = 0x0000C0;         // the asked hanzi once answered or shown
+constexpr Color kGridSettled = 0xE6E6E6;       // every other hanzi then
+constexpr Color kGridSunkenDark = 0xA5A5A5;    // a pressed cell's frame, top and left
+constexpr Color kGridSunkenLight = 0xDEDEDE;   // a pressed cell's frame, right and bottom
+constexpr Color kGridPrompt = 0x0000A5;        // the meaning or pinyin to find
+constexpr Color kGridPromptLabel = 0xA5A5A5;   // "Meaning:" or "Pinyin Pronunciation:" above it
+// The tones exercise.
+constexpr Color kToneSyllable = 0x000080;      // a syllable without its tone digit
+constexpr Color kToneDigit = 0x0000C0;         // a tone digit once the answer is shown
 
 // --- The exercise bar ---------------------------------------------------------
 
@@ -76,6 +109,45 @@ constexpr Color kBarGround = 0xFFFFFF;
 constexpr Color kBarPassed = 0xEBEBEB;         // an exercise already passed
 constexpr Color kBarOutline = 0xDCDCDC;
 constexpr Color kBarSegments[5] = {0xD27878, 0x78D278, 0x7878D2, 0xFF924C, 0xB2EAEA};
+
+// --- Review and Add Word ----------------------------------------------------
+
+constexpr Color kDetailsValue = 0x0000C0;          // the review's details: meaning, pinyin, figures, radical
+constexpr Color kDetailsLabel = 0x808080;          // the labels of the stroke and radical figures
+// The Add Word result list's colour indices 1 to 3 (index 0 is the list's own).
+constexpr Color kResultCompleted = 0xA5A5A5;       // a completed character
+constexpr Color kResultUnused = 0x000080;          // index 2, which no row takes
+constexpr Color kResultOnLearningList = 0x0000DC;  // a character already on the Learning List
+constexpr Color kAddWordText = 0x808080;           // the Add Word pane's meaning and pronunciation
+constexpr Color kAddWordLabel = 0x000080;          // the pane's labels while it shows a character
+constexpr Color kAddWordLabelEmpty = 0xDCDCDC;     // the pane's labels while it shows none
+constexpr Color kAddWordTextGround = 0xFFFFFF;     // the opaque ground behind the pane's texts
+
+// --- Stroke practice --------------------------------------------------------
+
+constexpr Color kTracingInk = 0xA40000;            // the learner's ink in the practice view
+constexpr Color kCornerHint = 0x0000FF;            // the pixel that marks a stroke's corner as reached
+constexpr Color kTracedStroke = 0x800000;          // finished strokes, redrawn over the grey skeleton
+constexpr Color kShownStrokes = 0x0000C0;          // the numbered strokes with arrows the Strokes button shows
+// The practice feedback panel. Its lines by kind: information, warning,
+// fatal, success; older lines fade towards kPracticeFeedbackFade.
+constexpr Color kPracticeFeedbackKinds[4] = {0x0000C0, 0x800000, 0xFF0000, 0x0000FF};
+constexpr Color kPracticeFeedbackFade = 0xE4E4E4;
+constexpr Color kPracticeFeedbackTitle = 0x000080;  // "Practice Feedback" and "Current Hanzi:"
+constexpr Color kPracticeFeedbackRule = 0xC6C6C6;   // the rule under "Practice Feedback"
+constexpr Color kPracticeInstructions = 0xA8A8A8;   // how to trace, before the first line
+constexpr Color kPracticeHanzi = 0x0000C0;          // the current hanzi outside practice
+constexpr Color kPracticeHelp = 0xC6C6C6;           // what the buttons do, below it
+
+// --- The main screen --------------------------------------------------------
+
+constexpr Color kMainWindowGround = 0xFFFFFF;      // the main window's class background
+constexpr Color kLearningListUnused = 0xFF0000;    // the Learning List column's colour index 1; no row takes it
+constexpr Color kMainPanelText = 0x808080;         // the statistics' counts, the detail pane's meaning and pinyin
+constexpr Color kMainPanelLabel = 0x0000C0;        // the labels of the statistics and the detail pane
+constexpr Color kMainPanelTextGround = 0xFFFFFF;   // the opaque ground behind those texts
+constexpr Color kAboutText = 0x0000A8;             // the About window's description
+constexpr Color kAboutVersion = 0x808080;          // the About window's version line
 
 // --- Skin bitmaps of the control-skin library (ag.dll) -----------------------
 

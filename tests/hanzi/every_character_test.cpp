@@ -14,6 +14,7 @@
 #include "hanzi/view_transforms.h"
 #include "platform/unicode.h"
 #include "tests/support/temp_directory.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ struct ViewCase {
 
 const ViewCase kViews[] = {
     // The review view's animation starts from this skeleton and inks the same strokes.
-    {"review", ViewKind::Review, toReviewPixels, kSkeletonGrey,
-     [](HanziView& v) { drawSkeleton(v, kSkeletonGrey, 8, 0, 0, 1, 0, -1); }},
+    {"review", ViewKind::Review, toReviewPixels, look::kSkeleton,
+     [](HanziView& v) { drawSkeleton(v, look::kSkeleton, 8, 0, 0, 1, 0, -1); }},
     {"practice", ViewKind::Practice, toPracticePixels, 0x0000C0,
      [](HanziView& v) { drawSkeleton(v, 0x0000C0, 6, 0, 0, 1, 0, -1); }},
     {"stroke order", ViewKind::StrokeOrder, toOrderPixels, 0x0000FF, [](HanziView& v) { drawOrderSkeleton(v, 0); }},

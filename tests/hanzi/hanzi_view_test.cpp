@@ -20,6 +20,7 @@
 #include "tests/support/golden_image.h"
 #include "tests/support/window_test.h"
 #include "widgets/controls/skin_button.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         return out;
     }
     // The glyph's ink (its text run is gone once a marker disc covers part of it).
-    bool showsGlyph() { return countColour(Rect{0, 0, 100, 100}, kGlyphColour) > 0; }
+    bool showsGlyph() { return countColour(Rect{0, 0, 100, 100}, look::kGlyph) > 0; }
     bool showsText(const std::string& text) {
         auto all = texts();
         return std::find(all.begin(), all.end(), text) != all.end();
