@@ -9,13 +9,11 @@ namespace {
 
 constexpr char kEditBoxClass[] = "MyEdit";
 constexpr std::intptr_t kEditId = 1;
-constexpr Color kFrameColour = look::kOutline;
-constexpr Color kBackground = look::kWhite;
 
 void paintFrame(EditBox& box) {
     PaintInfo paint = beginPaint(box.frame);
-    selectPen(paint.surface, solidPen(1, kFrameColour));
-    selectBrush(paint.surface, solidBrush(kBackground));
+    selectPen(paint.surface, solidPen(1, look::kOutline));
+    selectBrush(paint.surface, solidBrush(look::kWhite));
     drawRectangle(paint.surface, 0, 0, box.width, box.height);
     endPaint(box.frame);
 }
@@ -43,7 +41,7 @@ std::intptr_t editBoxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t
     if (msg == textFieldColoursMessage()) {
         auto* colours = parameterPointer<TextFieldColours>(b);
         colours->text = box->textColour;
-        colours->background = kBackground;
+        colours->background = look::kWhite;
         return 1;
     }
     switch (msg) {

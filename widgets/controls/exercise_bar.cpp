@@ -3,14 +3,12 @@
 
 namespace {
 
-constexpr Color kPassed = look::kBarPassed;
-constexpr Color kOutline = look::kBarOutline;
 
 }  // namespace
 
 Surface* createExerciseBar(const ExerciseBarLayout& layout) {
     Surface* bar = createSurface(layout.width, kExerciseBarHeight);
-    selectPen(bar, solidPen(1, kOutline));
+    selectPen(bar, solidPen(1, look::kBarOutline));
     fillRect(bar, Rect{0, 0, layout.width, kExerciseBarHeight}, look::kBarGround);
     return bar;
 }
@@ -22,7 +20,7 @@ void drawExerciseBar(Surface* bar, const ExerciseBarLayout& layout, bool shown, 
         for (int i = 0; i < 5; ++i) {
             const int width = i == 4 ? layout.lastSegmentWidth : layout.segmentWidth;
             fillRect(bar, rectFromSize(layout.segmentWidth * i + 2, 2, width, 12),
-                     scores[i] != 0 ? kPassed : look::kBarSegments[i]);
+                     scores[i] != 0 ? look::kBarPassed : look::kBarSegments[i]);
         }
     }
     selectBrush(bar, stockBrush(StockBrush::Null));

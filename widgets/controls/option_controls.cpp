@@ -9,7 +9,6 @@ namespace {
 constexpr char kCheckBoxClass[] = "CBCW";
 constexpr char kRadioButtonClass[] = "RBCW";
 constexpr int kCheckMarkBitmap = look::kCheckMarkBitmap;
-constexpr Color kRuleColour = look::kRule;
 constexpr int kSecondLineY = 14;
 
 Surface* gCheckMark = nullptr;
@@ -64,7 +63,7 @@ void makeBackground(OptionControl& c, const Surface* source, bool ruled, int fir
     fillRect(c.background, Rect{0, 0, c.width, c.height}, look::kWhite);
     if (!ruled) return;
     SavedSelections saved(c.background);
-    selectPen(c.background, solidPen(1, kRuleColour));
+    selectPen(c.background, solidPen(1, look::kRule));
     for (int row = firstRuledRow; row <= c.height; row += 2) {
         moveTo(c.background, 0, row);
         lineTo(c.background, c.width, row);

@@ -9,9 +9,6 @@
 namespace {
 
 constexpr char kTextFieldClass[] = "PenvTextField";
-constexpr Color kSelectionBackground = look::kSelection;
-constexpr Color kSelectionText = look::kSelectionText;
-constexpr Color kCaretColour = look::kBlack;
 
 struct TextField {
     Window window = Window::None;
@@ -201,15 +198,15 @@ void paint(TextField& f) {
     int start = selectionStart(f), end = selectionEnd(f);
     int line = lineHeight(f);
     if (start < end)
-        fillRect(s, Rect{originX + positionX(f, start), 0, originX + positionX(f, end), line}, kSelectionBackground);
+        fillRect(s, Rect{originX + positionX(f, start), 0, originX + positionX(f, end), line}, look::kSelection);
     drawPiece(s, f, 0, start, originX, colours.text);
-    drawPiece(s, f, start, end, originX, kSelectionText);
+    drawPiece(s, f, start, end, originX, look::kSelectionText);
     drawPiece(s, f, end, int(f.text.size()), originX, colours.text);
     if (f.focused) {
         // A line, not a fill: the caret must not hide the text under it from
         // the screen's record of shown texts.
         int x = originX + positionX(f, f.caret);
-        selectPen(s, solidPen(1, kCaretColour));
+        selectPen(s, solidPen(1, look::kBlack));
         moveTo(s, x, 0);
         lineTo(s, x, std::min(line, f.height));
     }

@@ -14,11 +14,6 @@ constexpr char kListClass[] = "DropDownBoxDropDownClass";
 constexpr int kArrowWidth = 16;
 constexpr int kArrowHeight = 15;
 
-constexpr Color kNavy = look::kNavy;
-constexpr Color kListOutline = look::kOpenListOutline;
-constexpr Color kPaleOutline = look::kPaleOutline;
-constexpr Color kNormalOutline = look::kOutline;
-constexpr Color kDisabled = look::kDisabledBox;
 
 Surface* gArrows = nullptr;
 Window gMainWindow = Window::None;
@@ -37,9 +32,11 @@ void outlineRectangle(Surface* surface, const Rect& r, Color colour) {
 void renderFace(DropDownBox& box) {
     Surface* s = box.face;
     fillRect(s, Rect{0, 0, box.width, box.height}, look::kWhite);
-    Color outline = box.look == DropDownDisabledLook ? kPaleOutline : box.look == DropDownHot ? kNavy : kNormalOutline;
-    Color textColour = box.look == DropDownDisabledLook ? kPaleOutline : kNavy;
-    if (!box.enabled) outline = textColour = kDisabled;
+    Color outline = box.look == DropDownDisabledLook ? look::kPaleOutline
+                    : box.look == DropDownHot        ? look::kNavy
+                                                     : look::kOutline;
+    Color textColour = box.look == DropDownDisabledLook ? look::kPaleOutline : look::kNavy;
+    if (!box.enabled) outline = textColour = look::kDisabledBox;
     outlineRectangle(s, Rect{0, 0, box.width, box.height}, outline);
     if (box.items.count > 0 && box.selected >= 0 && box.selected < box.items.count) {
         std::u16string text = textAt(box.items, box.selected);
@@ -61,18 +58,18 @@ void renderList(DropDownBox& box) {
     Surface* s = box.popupSurface;
     int width = box.width;
     fillRect(s, Rect{0, 0, width, listHeight(box)}, look::kWhite);
-    outlineRectangle(s, Rect{0, 0, width, listHeight(box)}, kListOutline);
+    outlineRectangle(s, Rect{0, 0, width, listHeight(box)}, look::kOpenListOutline);
     for (int i = 0; i < box.items.count; ++i) {
         int top = 2 + kDropDownRowHeight * i;
         if (i == box.hotItem) {
             SavedSelections saved(s);
-            selectPen(s, solidPen(1, kListOutline));
+            selectPen(s, solidPen(1, look::kOpenListOutline));
             selectBrush(s, solidBrush(look::kSelection));
             drawRectangle(s, 2, top, width - 2, top + kDropDownRowHeight);
         }
         std::u16string text = textAt(box.items, i);
         fitText(s, box.width - 5, text);
-        setTextColor(s, i == box.hotItem ? look::kSelectionText : kNavy);
+        setTextColor(s, i == box.hotItem ? look::kSelectionText : look::kNavy);
         textOut(s, 3, top, text);
     }
 }

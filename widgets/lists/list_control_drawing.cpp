@@ -10,16 +10,12 @@ namespace {
 
 // Selected rows: navy with white text while the list has the focus, pale
 // grey with the row's own colours otherwise, so the choice stays visible.
-constexpr Color kBackground = look::kWhite;
-constexpr Color kHighlight = look::kSelection;
-constexpr Color kHighlightText = look::kSelectionText;
-constexpr Color kInactiveHighlight = look::kInactiveSelection;
 constexpr int kTextInset = 4;
 
 // The dotted frame of the focused row: white dots on a selected row, black
 // ones on a plain row.
 void drawFocusFrame(Surface* surface, const Rect& r, bool selected) {
-    Color colour = selected ? kHighlightText : look::kBlack;
+    Color colour = selected ? look::kSelectionText : look::kBlack;
     auto dot = [surface, colour](int x, int y) {
         if ((x + y) % 2 == 0) setPixel(surface, x, y, colour);
     };
@@ -36,10 +32,10 @@ void drawFocusFrame(Surface* surface, const Rect& r, bool selected) {
 void drawRow(ListControl& l, Surface* surface, int row, int y, bool listFocused) {
     SavedSelections saved(surface);
     int right = rowAreaWidth(l);
-    fillRect(surface, Rect{0, y, right, y + l.rowHeight}, kBackground);
+    fillRect(surface, Rect{0, y, right, y + l.rowHeight}, look::kWhite);
     bool selected = l.states[row] & ListItemSelected;
     Rect full{0, y, std::min(columnsWidth(l), right), y + l.rowHeight};
-    if (selected) fillRect(surface, full, listFocused ? kHighlight : kInactiveHighlight);
+    if (selected) fillRect(surface, full, listFocused ? look::kSelection : look::kInactiveSelection);
     setBackgroundMode(surface, BackgroundMode::Transparent);
     int x = 0;
     for (int column = 0; column < int(l.columns.size()) && x < right; ++column) {
@@ -58,7 +54,7 @@ void drawRow(ListControl& l, Surface* surface, int row, int y, bool listFocused)
         if (text.text && text.text[0]) {
             const text::Font* font = style.font ? style.font : l.font;
             selectFont(surface, font);
-            setTextColor(surface, selected && listFocused ? kHighlightText : style.textColor);
+            setTextColor(surface, selected && listFocused ? look::kSelectionText : style.textColor);
             int cell = text::fontMetrics(font ? font : stockFont()).height;
             Rect clip{x + kTextInset, y, std::min(x + width - kTextInset, right), y + l.rowHeight};
             if (!rectIsEmpty(clip)) {
@@ -83,7 +79,7 @@ void paint(ListControl& l) {
         int y = 0;
         for (int row = l.top; row < rowCount(l) && y < client.bottom; ++row, y += l.rowHeight)
             drawRow(l, surface, row, y, listFocused);
-        fillRect(surface, Rect{0, y, rowAreaWidth(l), client.bottom}, kBackground);
+        fillRect(surface, Rect{0, y, rowAreaWidth(l), client.bottom}, look::kWhite);
         if (hasScrollBar(l))
             drawScrollBar(surface, scrollBar(l), l.press == Press::ScrollBar ? l.scrollPart : ScrollBarPart::None);
     }

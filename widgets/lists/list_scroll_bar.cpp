@@ -8,11 +8,6 @@ namespace {
 
 constexpr int kMinimumThumb = 8;
 
-constexpr Color kTrack = look::kScrollTrack;
-constexpr Color kFace = look::kScrollFace;
-constexpr Color kFacePressed = look::kScrollFacePressed;
-constexpr Color kOutline = look::kScrollOutline;
-constexpr Color kArrow = look::kScrollArrow;
 
 int maximumPosition(int total, int page) { return std::max(0, total - page); }
 
@@ -20,8 +15,8 @@ int maximumPosition(int total, int page) { return std::max(0, total - page); }
 void drawFace(Surface* surface, const Rect& r, bool pressed) {
     if (rectIsEmpty(r)) return;
     SavedSelections saved(surface);
-    selectPen(surface, solidPen(1, kOutline));
-    selectBrush(surface, solidBrush(pressed ? kFacePressed : kFace));
+    selectPen(surface, solidPen(1, look::kScrollOutline));
+    selectBrush(surface, solidBrush(pressed ? look::kScrollFacePressed : look::kScrollFace));
     drawRectangle(surface, r.left, r.top, r.right, r.bottom);
 }
 
@@ -33,7 +28,7 @@ void drawArrow(Surface* surface, const Rect& r, bool up, bool pressed) {
     int top = r.top + (rectHeight(r) - 4) / 2 + shift;
     for (int row = 0; row < 4; ++row) {
         int half = up ? row : 3 - row;
-        fillRect(surface, Rect{centreX - half, top + row, centreX + half + 1, top + row + 1}, kArrow);
+        fillRect(surface, Rect{centreX - half, top + row, centreX + half + 1, top + row + 1}, look::kScrollArrow);
     }
 }
 
@@ -76,7 +71,7 @@ int scrollPositionForThumb(const ScrollBarLayout& layout, int thumbTop, int tota
 }
 
 void drawScrollBar(Surface* surface, const ScrollBarLayout& layout, ScrollBarPart pressed) {
-    fillRect(surface, layout.bar, kTrack);
+    fillRect(surface, layout.bar, look::kScrollTrack);
     drawFace(surface, layout.upArrow, pressed == ScrollBarPart::UpArrow);
     drawArrow(surface, layout.upArrow, true, pressed == ScrollBarPart::UpArrow);
     drawFace(surface, layout.downArrow, pressed == ScrollBarPart::DownArrow);

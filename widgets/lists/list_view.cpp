@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr Color kFirstColour = look::kNavy;
-constexpr Color kFrameOutline = look::kOutline;
 constexpr int kCorner = 20;
 constexpr std::intptr_t kListId = 1;  // the list control's identifier in its notifications
 
@@ -33,7 +31,7 @@ void paintFrame(const ListView& view, Surface* surface) {
     drawStripes(surface, w - kCorner, h - 15, kCorner, kCorner, 1);
     drawStripes(surface, 0, h - 15, kCorner, kCorner, 1);
     SavedSelections saved(surface);
-    selectPen(surface, solidPen(1, kFrameOutline));
+    selectPen(surface, solidPen(1, look::kOutline));
     selectBrush(surface, solidBrush(look::kWhite));
     drawRoundRect(surface, 0, 0, w, h, kCorner, kCorner);
 }
@@ -153,7 +151,7 @@ void createListView(ListView& view, const char* className, Window owner, int x, 
     init(view.texts);
     init(view.colourIndices);
     init(view.colours);
-    appendValue(view.colours, kFirstColour);
+    appendValue(view.colours, look::kNavy);
     view.selection = -1;
     view.redrawOnAdd = 1;
     view.keyWatching = false;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* kClassName = "LVCW2";
 constexpr int kCharacterHeight = 12;
-constexpr Color kPaleMeaning = look::kPaleMeaning;
 
 text::Font* gColumnFont = nullptr;   // the hanzi
 text::Font* gMeaningFont = nullptr;  // the meanings
@@ -15,7 +14,7 @@ text::Font* gMeaningFont = nullptr;  // the meanings
 void styleCell(const ListView& view, ListNotification& cell) {
     int colourIndex = valueAt(view.colourIndices, cell.row);
     cell.font = cell.column == 0 ? gColumnFont : gMeaningFont;
-    cell.textColor = cell.column == 1 && colourIndex == 0 ? kPaleMeaning : viewColour(view, colourIndex);
+    cell.textColor = cell.column == 1 && colourIndex == 0 ? look::kPaleMeaning : viewColour(view, colourIndex);
 }
 
 }  // namespace

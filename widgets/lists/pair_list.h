@@ -6,7 +6,7 @@
 // in grey.
 //
 //   Owned<PairList> list = createOwned<PairList>(window, 10, 94, 220, 63, onResultAction);
-//   addColour(*list, 0xA5A5A5);
+//   addColour(*list, look::kResultCompleted);
 //   watchKeys(*list);
 //   setRedraw(*list, 0);
 //   addItem(*list, u"一", u"one", 0);

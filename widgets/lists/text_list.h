@@ -6,7 +6,7 @@
 //
 //   Owned<TextList> list = createOwned<TextList>(mainWindow, 8, 8, 55, 177, onListAction);
 //   watchKeys(*list);
-//   addColour(*list, 0xFF0000);
+//   addColour(*list, look::kLearningListUnused);
 //   addItem(*list, u"學", 0);
 //
 // Shared operations (watchKeys, addColour, clear, selection, ...) are those
