@@ -11,7 +11,6 @@
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
 
-namespace ReviewWindow {
 namespace {
 
 constexpr char kWindowClass[] = "ReviewWindow";
@@ -156,5 +155,3 @@ void closeReview() {
     destroyParts();
     destroyWindow(window);
 }
-
-}  // namespace ReviewWindow

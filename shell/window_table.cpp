@@ -22,9 +22,9 @@ const ExerciseEntry kExercises[kExerciseCount] = {
 
 const BrowseEntries kBrowse = {
     .openAddWord = openAddWord,
-    .openReview = ReviewWindow::openReview,
+    .openReview = openReview,
     .openWritingExercise = openWritingExercise,
-    .closeReview = ReviewWindow::closeReview,
+    .closeReview = closeReview,
     .closeWritingExercise = closeWritingExercise,
 };
 

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ReviewWindowHost, TheMainWindowGoingAwayStopsTheAnimationFirst) {
-    ReviewWindow::openReview();
+    openReview();
     ASSERT_TRUE(reviewOpen());
     startAnimation(reviewView(), nullptr);
     advance(1000);
