@@ -8,17 +8,12 @@
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
 #include "data/settings.h"
-#include "shell/window_table.h"
+#include "shell/commands.h"
 #include "platform/inspect.h"
 #include "tests/support/chars_fixture.h"
 #include "tests/support/program_test.h"
 
 namespace {
-
-constexpr int kExercises = 40001;
-constexpr int kOptions = 40002;
-constexpr int kAbout = 40004;
-constexpr int kAutoprogress = 50008;
 
 class MenuStates : public ProgramTest {
 protected:
@@ -30,21 +25,14 @@ protected:
         ASSERT_NE(mainMenuBar(), Window::None);
     }
 
-    Menu* exercises() const { return menuBarPopup(mainMenuBar(), kExercises); }
-    Menu* options() const { return menuBarPopup(mainMenuBar(), kOptions); }
+    Menu* exercises() const { return menuBarPopup(mainMenuBar(), CommandExercisesMenu); }
+    Menu* options() const { return menuBarPopup(mainMenuBar(), CommandOptionsMenu); }
     void command(int id) { sendMessage(main, Msg::Command, makeCommand(id), 0); }
-
-    // Whether this build has the window behind an Exercises item: every
-    // exercise; stroke practice may still be missing.
-    static bool windowExists(int command) {
-        if (command == 50006) return browseEntries().openWritingExercise != nullptr;
-        return true;
-    }
 };
 
 TEST_F(MenuStates, AnOpenExerciseGraysTheExercisesAndOffersItsAutoprogress) {
     // At start the Exercises items are enabled.
-    for (int c = 50000; c <= 50006; ++c) EXPECT_EQ(isMenuItemEnabled(exercises(), c), windowExists(c)) << c;
+    for (int c = CommandDoAll; c <= CommandStrokePractice; ++c) EXPECT_TRUE(isMenuItemEnabled(exercises(), c)) << c;
 
     settings::setSetting(16 + ExerciseTones, 0);
     struct Case {
@@ -53,38 +41,38 @@ TEST_F(MenuStates, AnOpenExerciseGraysTheExercisesAndOffersItsAutoprogress) {
     };
     for (Case c : {Case{ExercisePinyinChoice, true}, Case{ExerciseTones, false}, Case{ExerciseGridSearch, true}}) {
         setOpenExercise(c.type);
-        for (int item = 50000; item <= 50006; ++item)
+        for (int item = CommandDoAll; item <= CommandStrokePractice; ++item)
             EXPECT_FALSE(isMenuItemEnabled(exercises(), item)) << "type " << c.type << " item " << item;
-        EXPECT_TRUE(isMenuItemEnabled(options(), kAutoprogress)) << c.type;
-        EXPECT_EQ(isMenuItemChecked(options(), kAutoprogress), c.checked) << c.type;
+        EXPECT_TRUE(isMenuItemEnabled(options(), CommandAutoprogress)) << c.type;
+        EXPECT_EQ(isMenuItemChecked(options(), CommandAutoprogress), c.checked) << c.type;
     }
 
     setOpenExercise(ExerciseNone);
-    for (int c = 50000; c <= 50006; ++c) EXPECT_EQ(isMenuItemEnabled(exercises(), c), windowExists(c)) << c;
-    EXPECT_FALSE(isMenuItemEnabled(options(), kAutoprogress));
+    for (int c = CommandDoAll; c <= CommandStrokePractice; ++c) EXPECT_TRUE(isMenuItemEnabled(exercises(), c)) << c;
+    EXPECT_FALSE(isMenuItemEnabled(options(), CommandAutoprogress));
     // Never touched by an exercise.
-    EXPECT_TRUE(isMenuItemEnabled(options(), 50009));
-    EXPECT_TRUE(isMenuItemEnabled(menuBarPopup(mainMenuBar(), kAbout), 41001));
-    EXPECT_TRUE(isMenuItemEnabled(menuBarPopup(mainMenuBar(), kAbout), 41003));
+    EXPECT_TRUE(isMenuItemEnabled(options(), CommandResetDatabase));
+    EXPECT_TRUE(isMenuItemEnabled(menuBarPopup(mainMenuBar(), CommandAboutMenu), CommandAbout));
+    EXPECT_TRUE(isMenuItemEnabled(menuBarPopup(mainMenuBar(), CommandAboutMenu), CommandHelp));
 }
 
 TEST_F(MenuStates, TogglingAutoprogressChangesOnlyTheOpenExercisesSlot) {
     for (int slot = 16; slot <= 20; ++slot) settings::setSetting(slot, 1);
     setOpenExercise(ExercisePinyinChoice);
-    command(kAutoprogress);
+    command(CommandAutoprogress);
     EXPECT_EQ(settings::getSetting(17), 0);
-    EXPECT_FALSE(isMenuItemChecked(options(), kAutoprogress));
+    EXPECT_FALSE(isMenuItemChecked(options(), CommandAutoprogress));
     for (int slot : {16, 18, 19, 20}) EXPECT_EQ(settings::getSetting(slot), 1) << slot;
 
-    command(kAutoprogress);
+    command(CommandAutoprogress);
     EXPECT_EQ(settings::getSetting(17), 1);
-    EXPECT_TRUE(isMenuItemChecked(options(), kAutoprogress));
+    EXPECT_TRUE(isMenuItemChecked(options(), CommandAutoprogress));
 
     // With no exercise open only the check mark follows.
     setOpenExercise(ExerciseNone);
     settings::setSetting(17, 0);
-    command(kAutoprogress);
-    EXPECT_TRUE(isMenuItemChecked(options(), kAutoprogress));
+    command(CommandAutoprogress);
+    EXPECT_TRUE(isMenuItemChecked(options(), CommandAutoprogress));
     for (int slot = 16; slot <= 20; ++slot) EXPECT_EQ(settings::getSetting(slot), slot == 17 ? 0 : 1) << slot;
 }
 
