@@ -3,15 +3,13 @@
 //
 // The program's files (the database, sounds, help pages, resource libraries)
 // are read-only and shared by every learner of the machine. The learner's
-// four files ("llist.dat", "clist.dat", "scores.dat", "penv.opt", with their
-// ".tmp" and ".damaged" companions) live in the learner directory, by default
-// $XDG_DATA_HOME/penvesta-chinese/ (~/.local/share/penvesta-chinese/), so that
-// progress survives a new build or a reinstall and each user has their own.
+// files (named by the program's identity, platform/program_identity.h, with
+// their ".tmp" and ".damaged" companions) live in the learner directory, by
+// default $XDG_DATA_HOME/NAME/ (~/.local/share/NAME/), NAME being the
+// program's, so that progress survives a new build or a reinstall and each
+// user has their own.
 #include <string>
 #include <vector>
-
-// The learner's four files, by name.
-extern const char* const kLearnerFileNames[4];
 
 // The learner directory, ending with "/". Until setLearnerDirectory names
 // one it is the program directory: one directory holds everything, as the
@@ -23,9 +21,9 @@ void setLearnerDirectory(const std::string& directory);
 // learnerDirectory() + name.
 std::string learnerFile(const std::string& name);
 
-// $XDG_DATA_HOME/penvesta-chinese/ when XDG_DATA_HOME is an absolute path,
-// else ~/.local/share/penvesta-chinese/ ($HOME, or the user's home from the
-// password database). Empty when no home can be found.
+// $XDG_DATA_HOME/NAME/ when XDG_DATA_HOME is an absolute path, else
+// ~/.local/share/NAME/ ($HOME, or the user's home from the password
+// database), NAME being the program's. Empty when no home can be found.
 std::string defaultLearnerDirectory();
 
 // Creates the directory and its missing parents, each with mode 0700 (an
@@ -33,9 +31,9 @@ std::string defaultLearnerDirectory();
 bool makeLearnerDirectory(const std::string& directory, std::string& error);
 
 // The program directory for an executable in `executableDirectory`: that
-// directory itself when the character database lies beside the executable
-// (a build tree), else <prefix>/share/penvesta-chinese/ when the executable
-// is <prefix>/bin/... and that directory exists (an installed copy), else the
+// directory itself when the program's marker file lies beside the executable
+// (a build tree), else <prefix>/share/NAME/ when the executable is
+// <prefix>/bin/... and that directory exists (an installed copy), else the
 // executable's directory. Ends with "/".
 std::string programDirectoryFor(const std::string& executableDirectory);
 

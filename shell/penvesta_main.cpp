@@ -2,8 +2,11 @@
 //   penvesta-chinese [--data-dir DIR] [--help] [--version]
 #include "shell/command_line.h"
 #include "shell/program.h"
+#include "shell/program_identity.h"
 
 int main(int argc, char** argv) {
+    // --help names the directories, which are named after the program.
+    installProgramIdentity();
     CommandLine line;
     int exitCode = 0;
     if (!runsAfterCommandLine(argc, argv, line, exitCode)) return exitCode;

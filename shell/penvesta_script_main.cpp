@@ -2,6 +2,7 @@
 //   penvesta-script [--dir DIR | [--program-dir DIR] [--data-dir DIR]] [--screen WxH] [--no-cjk-font] SCRIPT
 #include "platform/backends/headless/script_host.h"
 #include "shell/program.h"
+#include "shell/program_identity.h"
 
 namespace {
 
@@ -17,4 +18,9 @@ int runProgram(const Backend* backend, Size screen, const std::string& programDi
 
 }  // namespace
 
-int main(int argc, char** argv) { return runScriptHost(argc, argv, "penvesta-script", PENV_APP_DIR, runProgram); }
+int main(int argc, char** argv) {
+    // Before the host reads the command line: --program-dir asks for the
+    // learner directory named after the program.
+    installProgramIdentity();
+    return runScriptHost(argc, argv, "penvesta-script", PENV_APP_DIR, runProgram);
+}

@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "platform/speech.h"
 #include "shell/main_window.h"
+#include "shell/program_identity.h"
 #include "shell/program_resources.h"
 #include "shell/program_directories.h"
 #include "data/settings.h"
@@ -31,7 +32,8 @@ void debugLine(const char* text) {
 }  // namespace
 
 Window startPenvesta(const ProgramOptions& options) {
-    // 1. The program's resources, then the title.
+    // 1. The program's names and resources, then the title.
+    installProgramIdentity();
     installProgramResources();
     std::u16string title = loadString(kTitleString);
     ProgramDirectories directories = chooseDirectories(options.programDirectory, options.learnerDirectory);

@@ -1,11 +1,11 @@
 #include "shell/program_directories.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "platform/learner_directory.h"
 #include "platform/learner_migration.h"
 #include "platform/program_files.h"
+#include "platform/program_identity.h"
 
 ProgramDirectories chooseDirectories(const std::string& programDirectory, const std::string& learnerDirectory) {
     ProgramDirectories chosen;
@@ -25,8 +25,8 @@ ProgramDirectories chooseDirectories(const std::string& programDirectory, const 
 void makeLearnerDirectoryOrSay(const std::string& learnerDirectory) {
     std::string error;
     if (!makeLearnerDirectory(learnerDirectory, error))
-        std::fprintf(stderr, "penvesta-chinese: cannot make the learner directory %s (%s): progress will not be kept\n",
-                     learnerDirectory.c_str(), error.c_str());
+        sayOnStandardError("cannot make the learner directory %s (%s): progress will not be kept",
+                           learnerDirectory.c_str(), error.c_str());
 }
 
 void bringEarlierProgress(const ProgramDirectories& directories) {
@@ -34,6 +34,6 @@ void bringEarlierProgress(const ProgramDirectories& directories) {
     if (copied.empty()) return;
     std::string names;
     for (const std::string& name : copied) names += (names.empty() ? "" : ", ") + name;
-    std::fprintf(stderr, "penvesta-chinese: copied the learner's files of an earlier build (%s) from %s to %s; the originals stay where they are\n",
-                 names.c_str(), directories.program.c_str(), directories.learner.c_str());
+    sayOnStandardError("copied the learner's files of an earlier build (%s) from %s to %s; the originals stay where they are",
+                       names.c_str(), directories.program.c_str(), directories.learner.c_str());
 }

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/core/window_internal.h"
+#include "platform/program_identity.h"
 #include "platform/system.h"
 
 namespace {
@@ -40,17 +41,19 @@ std::string runtimeDirectory() {
     return runtime;
 }
 
-// "<runtime>/penvesta-chinese-<hash of the learner directory>" or
-// "<learner directory>/penvesta-chinese"; ".lock" and ".sock" follow.
+// "<runtime>/NAME-<hash of the learner directory>" or
+// "<learner directory>/NAME", NAME being the program's; ".lock" and ".sock"
+// follow.
 std::string claimBase(const std::string& learnerDirectory) {
     char resolved[PATH_MAX];
     std::string key = realpath(learnerDirectory.c_str(), resolved) ? std::string(resolved) : learnerDirectory;
     while (key.size() > 1 && key.back() == '/') key.pop_back();
+    const std::string name(programIdentity().name);
     std::string runtime = runtimeDirectory();
-    if (runtime.empty()) return key + "/penvesta-chinese";
+    if (runtime.empty()) return key + "/" + name;
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(key));
-    return runtime + "/penvesta-chinese-" + hash;
+    return runtime + "/" + name + "-" + hash;
 }
 
 // Takes the lock file, or returns -1 when another process holds it. The file

@@ -9,14 +9,14 @@
 #include <cstring>
 
 #include "platform/program_files.h"
-
-const char* const kLearnerFileNames[4] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt"};
+#include "platform/program_identity.h"
 
 namespace {
 
 std::string gLearnerDirectory;  // empty: the program directory
 
-constexpr const char* kDirectoryName = "penvesta-chinese/";
+// The directory named after the program, under a data or share directory.
+std::string programDirectoryName() { return std::string(programIdentity().name) + "/"; }
 
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
@@ -42,11 +42,12 @@ std::string learnerFile(const std::string& name) { return learnerDirectory() + n
 std::string defaultLearnerDirectory() {
     // A relative XDG_DATA_HOME is invalid and is ignored, as the base
     // directory rules ask.
+    const std::string name = programDirectoryName();
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return asDirectory(dataHome) + kDirectoryName;
+    if (dataHome && dataHome[0] == '/') return asDirectory(dataHome) + name;
     std::string home = homeDirectory();
     if (home.empty()) return std::string();
-    return asDirectory(home) + ".local/share/" + kDirectoryName;
+    return asDirectory(home) + ".local/share/" + name;
 }
 
 bool makeLearnerDirectory(const std::string& directory, std::string& error) {
@@ -69,12 +70,13 @@ bool makeLearnerDirectory(const std::string& directory, std::string& error) {
 
 std::string programDirectoryFor(const std::string& executableDirectory) {
     std::string beside = asDirectory(executableDirectory);
-    if (fileExists(beside + "chars.dat")) return beside;
-    // <prefix>/bin/ -> <prefix>/share/penvesta-chinese/
+    const ProgramIdentity& identity = programIdentity();
+    if (fileExists(beside + std::string(identity.programFileMarker))) return beside;
+    // <prefix>/bin/ -> <prefix>/share/NAME/
     std::string bin = beside.substr(0, beside.size() - 1);
     auto slash = bin.rfind('/');
     if (slash != std::string::npos) {
-        std::string shared = bin.substr(0, slash + 1) + "share/" + kDirectoryName;
+        std::string shared = bin.substr(0, slash + 1) + "share/" + programDirectoryName();
         if (isDirectory(shared)) return shared;
     }
     return beside;

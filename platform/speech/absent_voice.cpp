@@ -1,14 +1,13 @@
 // The program built without the synthesiser: there is no voice, and the
 // controls that speak stay greyed or silent.
-#include <cstdio>
-
+#include "platform/program_identity.h"
 #include "platform/speech/voice.h"
 
 bool voiceBuiltIn() { return false; }
 
 bool loadVoice() {
     static const bool reported = [] {
-        std::fprintf(stderr, "penvesta: no spoken pinyin: built without libespeak-ng\n");
+        sayOnStandardError("no spoken pinyin: built without libespeak-ng");
         return true;
     }();
     return !reported;

@@ -7,9 +7,9 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 
+#include "platform/program_identity.h"
 #include "platform/speech/voice.h"
 
 namespace {
@@ -49,7 +49,7 @@ int onSamples(short* samples, int count, espeak_EVENT*) {
 void reportMissing(const char* what, espeak_ng_STATUS status) {
     char message[160] = "";
     espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
-    std::fprintf(stderr, "penvesta: no spoken pinyin: %s (%s); is espeak-ng-data installed?\n", what, message);
+    sayOnStandardError("no spoken pinyin: %s (%s); is espeak-ng-data installed?", what, message);
 }
 
 // The library is set up once per process: it cannot be set up again after

@@ -12,6 +12,8 @@
 #include "platform/learner_directory.h"
 #include "platform/learner_migration.h"
 #include "platform/program_files.h"
+#include "platform/program_identity.h"
+#include "shell/program_identity.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_directory.h"
 
@@ -25,7 +27,14 @@ unsigned modeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
-TEST(LearnerDirectory, DataHomeWhenAbsoluteElseHome) {
+// The directories and files under this program's own names, as it starts.
+class LearnerDirectory : public testing::Test {
+protected:
+    void SetUp() override { installProgramIdentity(); }
+};
+using LearnerMigration = LearnerDirectory;
+
+TEST_F(LearnerDirectory, DataHomeWhenAbsoluteElseHome) {
     struct Case {
         std::optional<std::string> dataHome;
         std::string home;
@@ -45,7 +54,7 @@ TEST(LearnerDirectory, DataHomeWhenAbsoluteElseHome) {
     }
 }
 
-TEST(LearnerDirectory, FollowsTheProgramDirectoryUntilOneIsSet) {
+TEST_F(LearnerDirectory, FollowsTheProgramDirectoryUntilOneIsSet) {
     setProgramDirectory("/p");
     EXPECT_EQ(learnerFile("llist.dat"), "/p/llist.dat");
     setLearnerDirectory("/learner");
@@ -55,7 +64,7 @@ TEST(LearnerDirectory, FollowsTheProgramDirectoryUntilOneIsSet) {
     EXPECT_EQ(learnerFile("penv.opt"), "/p/penv.opt");
 }
 
-TEST(LearnerDirectory, MadeWithItsMissingParentsPrivate) {
+TEST_F(LearnerDirectory, MadeWithItsMissingParentsPrivate) {
     TempProgramDirectory dir;
     fs::create_directory(dir.file("kept"));
     fs::permissions(dir.file("kept"), fs::perms(0755));
@@ -71,7 +80,7 @@ TEST(LearnerDirectory, MadeWithItsMissingParentsPrivate) {
     EXPECT_NE(error.find(dir.file("file")), std::string::npos) << error;
 }
 
-TEST(LearnerDirectory, ProgramFilesBesideTheExecutableOrUnderShare) {
+TEST_F(LearnerDirectory, ProgramFilesBesideTheExecutableOrUnderShare) {
     TempProgramDirectory dir;
     fs::create_directories(dir.file("build/app"));
     writeBytes(dir.file("build/app/chars.dat"), {0});
@@ -91,7 +100,7 @@ TEST(LearnerDirectory, ProgramFilesBesideTheExecutableOrUnderShare) {
     for (const Case& c : cases) EXPECT_EQ(programDirectoryFor(dir.file(c.executableIn)), dir.file(c.programFiles));
 }
 
-TEST(LearnerMigration, CopiesAnEarlierBuildsFilesOnceAndLeavesThem) {
+TEST_F(LearnerMigration, CopiesAnEarlierBuildsFilesOnceAndLeavesThem) {
     TempProgramDirectory earlier;
     TempProgramDirectory learner;
     const std::vector<std::uint8_t> list{1, 0, 0, 0, 7, 0, 0, 0}, damaged{9}, scores(80080, 1);
@@ -117,7 +126,7 @@ TEST(LearnerMigration, CopiesAnEarlierBuildsFilesOnceAndLeavesThem) {
     EXPECT_EQ(readBytes(learner.file("llist.dat")), (std::vector<std::uint8_t>{0, 0, 0, 0}));
 }
 
-TEST(LearnerMigration, NothingToCopy) {
+TEST_F(LearnerMigration, NothingToCopy) {
     TempProgramDirectory earlier;
     TempProgramDirectory learner;
     writeBytes(earlier.file("penv.opt"), std::vector<std::uint8_t>(276, 0));
@@ -127,6 +136,36 @@ TEST(LearnerMigration, NothingToCopy) {
     TempProgramDirectory empty;
     TempProgramDirectory fresh;
     EXPECT_TRUE(copyEarlierLearnerFiles(empty.path, fresh.path).empty()) << "no earlier files";
+}
+
+// The platform knows no program of its own: another one's names give other
+// directories and other files.
+TEST_F(LearnerDirectory, NamedAfterTheInstalledProgram) {
+    const char* const files[] = {"deck.sav"};
+    installIdentity(ProgramIdentity{"flashcards", "cards.db", files});
+    ScopedEnvironment dataHome("XDG_DATA_HOME", "/x/data");
+    EXPECT_EQ(defaultLearnerDirectory(), "/x/data/flashcards/");
+
+    TempProgramDirectory dir;
+    fs::create_directories(dir.file("build"));
+    writeBytes(dir.file("build/cards.db"), {0});
+    fs::create_directories(dir.file("usr/bin"));
+    fs::create_directories(dir.file("usr/share/flashcards"));
+    EXPECT_EQ(programDirectoryFor(dir.file("build")), dir.file("build/"));
+    EXPECT_EQ(programDirectoryFor(dir.file("usr/bin")), dir.file("usr/share/flashcards/"));
+
+    TempProgramDirectory earlier;
+    TempProgramDirectory learner;
+    writeBytes(earlier.file("deck.sav"), {1});
+    writeBytes(earlier.file("llist.dat"), {2});
+    EXPECT_EQ(copyEarlierLearnerFiles(earlier.path, learner.path), (std::vector<std::string>{"deck.sav"}));
+}
+
+// Without an identity the start-up fault is named, and nothing is written
+// under an empty name.
+TEST(LearnerDirectoryDeathTest, NoIdentityInstalled) {
+    installIdentity(ProgramIdentity{});
+    EXPECT_DEATH(defaultLearnerDirectory(), "no program identity installed");
 }
 
 }  // namespace

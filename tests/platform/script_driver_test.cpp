@@ -29,7 +29,7 @@ TEST(ScriptDriver, FailsNamingTheLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"tapon Exercises\ntap 120 100\nexpect Do All Exercises\n", "line 3: expect Do All Exercises"},
+        {"tapon Exercises\ntap 120 100\nexpect Do All Exercises\n", "penvesta-script: line 3: expect Do All Exercises"},
         {"menu About Nope\n", "no item"},
         {"menu Settings Anything\n", "no menu"},
         {"tapon Nothing like this\n", "line 1"},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/program_identity.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::string printed(void (*print)(std::FILE*)) {
 }
 
 TEST(CommandLine, HelpNamesTheDirectoriesAndVersionTheVersion) {
+    installProgramIdentity();  // as main() does first
     std::string help = printed([](std::FILE* out) { printHelp(out, readCommandLine({"--data-dir", "/keep/here"})); });
     EXPECT_NE(help.find("Usage: penvesta-chinese [--data-dir DIR]"), std::string::npos) << help;
     EXPECT_NE(help.find("Learner's files: /keep/here/\n"), std::string::npos) << help;

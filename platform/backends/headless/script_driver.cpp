@@ -40,6 +40,7 @@ struct Line {
 };
 
 struct ScriptState {
+    std::string name = "script";  // the host's, in front of a failed command
     bool open = false;
     bool fromStdin = false;
     std::vector<Line> lines;  // whole file
@@ -69,8 +70,8 @@ struct ScriptState {
 }
 
 [[noreturn]] void fail(const std::string& reason) {
-    std::fprintf(stderr, "penvesta-script: line %d: %s: %s\n", gScript.current.number, gScript.current.text.c_str(),
-                 reason.c_str());
+    std::fprintf(stderr, "%s: line %d: %s: %s\n", gScript.name.c_str(), gScript.current.number,
+                 gScript.current.text.c_str(), reason.c_str());
     finish(1);
 }
 
@@ -500,8 +501,10 @@ bool continuePending() {
 
 bool openScript(const std::string& path, std::string& error) {
     void (*handler)(int) = gScript.endHandler;
+    std::string name = gScript.name;
     gScript = ScriptState{};
     gScript.endHandler = handler;
+    gScript.name = name;
     if (path == "-") {
         gScript.fromStdin = true;
         gScript.open = true;
@@ -525,6 +528,8 @@ bool openScript(const std::string& path, std::string& error) {
     }
     return true;
 }
+
+void setScriptName(const std::string& name) { gScript.name = name; }
 
 void setScriptCleanup(void (*cleanup)()) { gScript.cleanup = cleanup; }
 

@@ -8,6 +8,8 @@
 // time, every answer flushed before the next is read). False with a message
 // when the file cannot be read.
 bool openScript(const std::string& path, std::string& error);
+// The host's name, in front of the message of a command that fails.
+void setScriptName(const std::string& name);
 // Something to run when the run ends (removing the temporary program directory).
 void setScriptCleanup(void (*cleanup)());
 // How the run ends: by default the process exits with the code. Tests give a

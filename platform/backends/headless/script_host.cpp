@@ -39,9 +39,9 @@ int usage(const char* name) {
 }
 
 // A fresh copy of the build's program directory, so runs never share files.
-bool copyProgramDirectory(const std::string& source, std::string& directory) {
-    char pattern[] = "/tmp/penvesta-script-XXXXXX";
-    if (!mkdtemp(pattern)) return false;
+bool copyProgramDirectory(const char* name, const std::string& source, std::string& directory) {
+    std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) return false;
     gTemporaryDirectory = pattern;
     std::error_code error;
     std::filesystem::copy(source, gTemporaryDirectory,
@@ -96,12 +96,13 @@ int runScriptHost(int argc, char** argv, const char* name, const std::string& de
         }
     }
     std::string error;
+    setScriptName(name);
     if (!openScript(script, error)) {
         std::fprintf(stderr, "%s: %s\n", name, error.c_str());
         return 1;
     }
     if (programDirectory.empty()) {
-        if (!copyProgramDirectory(defaultProgramDirectory, programDirectory)) {
+        if (!copyProgramDirectory(name, defaultProgramDirectory, programDirectory)) {
             std::fprintf(stderr, "%s: cannot copy the program directory %s\n", name,
                          defaultProgramDirectory.c_str());
             removeTemporaryDirectory();

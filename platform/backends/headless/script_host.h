@@ -16,7 +16,7 @@ using ScriptHostProgram = int (*)(const Backend* backend, Size screen, const std
 //   --dir DIR          everything in DIR (program files and learner's files);
 //   --program-dir DIR  the program files of DIR as they are (not copied), the
 //                      learner's files where the desktop program keeps them
-//                      ($XDG_DATA_HOME/penvesta-chinese/) or in --data-dir;
+//                      ($XDG_DATA_HOME/NAME/ of the installed identity) or in --data-dir;
 //   --data-dir DIR     the learner's files in DIR;
 //   none of them       everything in a fresh copy of `defaultProgramDirectory`
 //                      (also the program files of a run with --data-dir alone).

@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "platform/program_identity.h"
 #include "platform/unicode.h"
 
 namespace {
@@ -72,11 +73,11 @@ bool isDesktopDriver(const char* driver) {
 bool open(Size screen, const std::string& desktopTitle) {
     gScreen = screen;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "penvesta: cannot open a window on the desktop: %s\n", SDL_GetError());
+        sayOnStandardError("cannot open a window on the desktop: %s", SDL_GetError());
         return false;
     }
     if (!isDesktopDriver(SDL_GetCurrentVideoDriver())) {
-        std::fprintf(stderr, "penvesta: no desktop to show the window on (is DISPLAY set?)\n");
+        sayOnStandardError("no desktop to show the window on (is DISPLAY set?)");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
