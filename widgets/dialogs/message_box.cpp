@@ -141,16 +141,13 @@ void paintBox(MessageBoxState& state) {
     Surface* icon = loadLibrarySurface(gPictures, iconNumber);
     blit(s, 12, 30, kIconSize, kIconSize, icon, 0, 0);
     deleteSurface(icon);
-    text::Font* font = createTextFont();
     {
-        SavedSelections saved(s);
-        selectFont(s, font);
+        SelectedFont font(s, createTextFont());
         setTextColor(s, look::kNavy);
         setBackgroundMode(s, BackgroundMode::Transparent);
         Rect r{54, 26, 190, 1000};
         drawFormattedText(s, state.text, r, TextWordBreak);
     }
-    text::deleteFont(font);
     endPaint(state.box);
 }
 
