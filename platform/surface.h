@@ -123,7 +123,7 @@ struct SavedSelections {
 // A font made for one piece of drawing: selected into the surface while the
 // guard lives; then the font selected before comes back and this one is
 // deleted, on every way out. The guard owns the font (null selects the stock
-// font and deletes nothing, as with selectFont).
+// font and deletes nothing, as with selectFont); the surface must outlive it.
 //
 //   SelectedFont title(surface, createControlFont("Tahoma", 11, 700));
 //   textOut(surface, 4, 0, u"Number of Hanzi in List:");
