@@ -25,10 +25,8 @@ ScoreRecord gShownScores{};
 
 // Texts on the surface's default opaque white background.
 void paintPane(Surface* surface) {
-    text::Font* font = createControlFont("Arial", 11, 700);
     {
-        SavedSelections saved(surface);
-        selectFont(surface, font);
+        SelectedFont font(surface, createControlFont("Arial", 11, 700));
         setBackgroundMode(surface, BackgroundMode::Opaque);
         setBackgroundColor(surface, look::kAddWordTextGround);
         setTextColor(surface, look::kAddWordText);
@@ -41,7 +39,6 @@ void paintPane(Surface* surface) {
         textOut(surface, 10, 8, u"Meaning:");
         textOut(surface, 10, 36, u"Pronunciation:");
     }
-    text::deleteFont(font);
     if (gBar) blit(surface, 10, 68, kBar.width, kExerciseBarHeight, gBar, 0, 0);
 }
 

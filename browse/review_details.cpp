@@ -53,11 +53,9 @@ void drawWrapped(Surface* s, std::u16string_view text, Rect box) {
 // Draws with a font made for the purpose and deleted afterwards.
 template <typename Draw>
 void withFont(Surface* s, text::Font* font, Color colour, Draw draw) {
-    selectFont(s, font);
+    SelectedFont selected(s, font);
     setTextColor(s, colour);
     draw();
-    selectFont(s, nullptr);
-    text::deleteFont(font);
 }
 
 text::Font* radicalFont() {

@@ -333,8 +333,7 @@ void renderFeedback(ExerciseFrame& frame) {
     const FeedbackTexts& texts = definition.feedback;
     Surface* s = frame.feedbackSurface;
     drawStripes(s, 0, 0, surfaceWidth(s), surfaceHeight(s), 1);
-    text::Font* font = createControlFont("Tahoma", texts.characterHeight, 700);
-    selectFont(s, font);
+    SelectedFont font(s, createControlFont("Tahoma", texts.characterHeight, 700));
     setBackgroundMode(s, BackgroundMode::Transparent);
     auto draw = [s](int x, Color color, const char16_t* text) {
         setTextColor(s, color);
@@ -370,8 +369,6 @@ void renderFeedback(ExerciseFrame& frame) {
         default:
             break;
     }
-    selectFont(s, nullptr);
-    text::deleteFont(font);
     invalidateWindow(frame.feedbackWindow);
 }
 

@@ -53,6 +53,7 @@ void drawSunkenFrame(Surface* s, int x0, int y0) {
 void renderGrid(GridExercise& ex) {
     Surface* s = ex.frame.answerSurface;
     fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
+    SavedSelections saved(s);
     selectFont(s, ex.gridFont);
     setBackgroundMode(s, BackgroundMode::Transparent);
     bool settled = questionSettled(ex.frame.feedbackState);
@@ -79,17 +80,13 @@ void renderGrid(GridExercise& ex) {
             textOut(s, x0 + 3 + d, y0 + 4 + d, std::u16string_view(&hanzi, 1));
         }
     }
-    selectFont(s, nullptr);
     invalidateWindow(ex.frame.answerArea);
 }
 
 void drawDetailsText(Surface* s, int height, Color color, int x, int y, std::u16string_view text) {
-    text::Font* font = createControlFont("Tahoma", height, 400);
-    selectFont(s, font);
+    SelectedFont font(s, createControlFont("Tahoma", height, 400));
     setTextColor(s, color);
     textOut(s, x, y, text);
-    selectFont(s, nullptr);
-    text::deleteFont(font);
 }
 
 // The prompt: the asked character's whole meaning or pinyin, on one line
@@ -102,9 +99,7 @@ void renderDetails(GridExercise& ex) {
     bool pinyin = ex.grid.promptMode == PromptPinyin;
     std::u16string prompt = pinyin ? pinyinOf(ex.frame.current) : meaningOf(ex.frame.current);
     text::Font* large = createControlFont("Tahoma", 16, 400);
-    selectFont(s, large);
-    bool oneLine = textExtent(s, prompt).cx < kOneLinePromptWidth;
-    selectFont(s, nullptr);
+    const bool oneLine = text::textExtent(large, prompt).cx < kOneLinePromptWidth;
     text::deleteFont(large);
     if (oneLine) {
         drawDetailsText(s, 16, look::kGridPrompt, 8, 16, prompt);

@@ -32,8 +32,7 @@ bool questionOpen(const ChoiceExercise& ex) { return !questionSettled(ex.frame.f
 void render(ChoiceExercise& ex) {
     Surface* s = ex.frame.answerSurface;
     fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
-    text::Font* font = createControlFont("Tahoma", 14, 400);
-    selectFont(s, font);
+    SelectedFont font(s, createControlFont("Tahoma", 14, 400));
     setBackgroundMode(s, BackgroundMode::Transparent);
     bool settled = questionSettled(ex.frame.feedbackState);
     for (int r = 0; r < kChoiceRows; ++r) {
@@ -65,8 +64,6 @@ void render(ChoiceExercise& ex) {
             cell = ex.highlighted == -1 ? 0 : 17;
         if (ex.bullets) blit(s, 0, 2 + kRowHeight * r, 17, 16, ex.bullets, cell, 0);
     }
-    selectFont(s, nullptr);
-    text::deleteFont(font);
     invalidateWindow(ex.frame.answerArea);
 }
 
@@ -91,12 +88,9 @@ void openNote(ChoiceExercise& ex, int row) {
 
 void drawNoteText(Surface* s, const char* face, int height, int weight, Color color, int x, int y,
                   std::u16string_view text) {
-    text::Font* font = createControlFont(face, height, weight);
-    selectFont(s, font);
+    SelectedFont font(s, createControlFont(face, height, weight));
     setTextColor(s, color);
     textOut(s, x, y, text);
-    selectFont(s, nullptr);
-    text::deleteFont(font);
 }
 
 // The note exists to show the whole text (the longest meanings of the

@@ -94,8 +94,7 @@ void renderOwnFeedback(ExerciseFrame& frame) {
     StrokeOrderExercise& ex = gExercise;
     Surface* s = frame.feedbackSurface;
     drawStripes(s, 0, 0, surfaceWidth(s), surfaceHeight(s), 1);
-    text::Font* font = createControlFont("Tahoma", 11, 700);
-    selectFont(s, font);
+    SelectedFont font(s, createControlFont("Tahoma", 11, 700));
     setBackgroundMode(s, BackgroundMode::Transparent);
     auto line = [s](int y, Color color, const char16_t* text) {
         setTextColor(s, color);
@@ -141,8 +140,6 @@ void renderOwnFeedback(ExerciseFrame& frame) {
         default:
             break;
     }
-    selectFont(s, nullptr);
-    text::deleteFont(font);
     invalidateWindow(frame.feedbackWindow);
 }
 

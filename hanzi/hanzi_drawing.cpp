@@ -123,14 +123,11 @@ void drawGlyph(HanziView& view) {
         description.height = kGlyphHeight;
         description.charset = text::Big5Charset;
         description.antialiased = true;
-        text::Font* font = text::createFont(description);
-        selectFont(s, font);
+        SelectedFont font(s, text::createFont(description));
         setTextColor(s, look::kGlyph);
         setBackgroundMode(s, BackgroundMode::Transparent);
         const char16_t hanzi = static_cast<char16_t>(view.character.character);
         textOut(s, kGlyphOrigin.x, kGlyphOrigin.y, std::u16string_view(&hanzi, 1));
-        selectFont(s, nullptr);
-        text::deleteFont(font);
     }
     if (view.showNumbers != 1) return;
     const StartList& starts = view.starts;
@@ -174,15 +171,12 @@ void drawMarker(Surface* surface, MarkerVariant variant, Point at, int number, C
     // Smoothed on every variant: the review numbers are only 7 pixels high,
     // and drawn without antialiasing our rasteriser turns a bold "3" into a
     // "J" and "10" into "LL".
-    text::Font* font = createControlFont("Arial", look.fontHeight, look.fontWeight);
-    selectFont(surface, font);
+    SelectedFont font(surface, createControlFont("Arial", look.fontHeight, look.fontWeight));
     setTextColor(surface, look::kMarkerNumber);
     setBackgroundMode(surface, BackgroundMode::Transparent);
     const int x = number > 9 ? at.x - 4 : at.x - 2;
     std::string digits = std::to_string(number);
     textOut(surface, x, at.y - look.numberTop, std::u16string(digits.begin(), digits.end()));
-    selectFont(surface, nullptr);
-    text::deleteFont(font);
     selectPen(surface, stockPen(StockPen::White));
 }
 

@@ -120,6 +120,24 @@ struct SavedSelections {
     const text::Font* font;  // null: the stock font
 };
 
+// A font made for one piece of drawing: selected into the surface while the
+// guard lives; then the font selected before comes back and this one is
+// deleted, on every way out. The guard owns the font (null selects the stock
+// font and deletes nothing, as with selectFont); the surface must outlive it.
+//
+//   SelectedFont title(surface, createControlFont("Tahoma", 11, 700));
+//   textOut(surface, 4, 0, u"Number of Hanzi in List:");
+struct SelectedFont {
+    SelectedFont(Surface* surface, text::Font* font);
+    ~SelectedFont();
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+    Surface* surface;
+    text::Font* font;
+    const text::Font* previous;  // null: the stock font
+};
+
 enum class BackgroundMode { Opaque, Transparent };
 BackgroundMode setBackgroundMode(Surface* surface, BackgroundMode mode);
 

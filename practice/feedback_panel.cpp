@@ -34,19 +34,15 @@ text::Font* makeFont(const char* face, int height, int weight, bool underline, i
 
 // Draws with a font made for the purpose and deleted again.
 void textIn(Surface* surface, text::Font* font, Color colour, int x, int y, std::u16string_view line) {
-    selectFont(surface, font);
+    SelectedFont selected(surface, font);
     setTextColor(surface, colour);
     textOut(surface, x, y, line);
-    selectFont(surface, nullptr);
-    text::deleteFont(font);
 }
 
 void wrappedIn(Surface* surface, text::Font* font, Color colour, Rect box, std::u16string_view paragraph) {
-    selectFont(surface, font);
+    SelectedFont selected(surface, font);
     setTextColor(surface, colour);
     drawFormattedText(surface, paragraph, box, TextLeft | TextTop | TextWordBreak);
-    selectFont(surface, nullptr);
-    text::deleteFont(font);
 }
 
 // Channel-wise background + floor((colour - background) * weight / 256).
@@ -131,6 +127,5 @@ bool drawFeedbackPage(Surface* surface, const FeedbackPage& page) {
         mustRepaint = drawPracticePage(surface, page);
     else
         drawHanziPage(surface, page);
-    selectFont(surface, nullptr);
     return mustRepaint;
 }

@@ -42,27 +42,21 @@ void paintAbout(Window window) {
     const Rect& area = paint.area;
     drawStripes(surface, area.left, area.top & ~1, area.right, area.bottom, 1);
 
-    text::Font* body = makeArial(11);
-    text::Font* small = makeArial(10);
-    {
-        SavedSelections saved(surface);
-        selectFont(surface, body);
+    setBackgroundMode(surface, BackgroundMode::Transparent);
+    if (!gText.empty()) {
+        SelectedFont body(surface, makeArial(11));
         setTextColor(surface, look::kAboutText);
-        setBackgroundMode(surface, BackgroundMode::Transparent);
-        if (!gText.empty()) {
-            Rect box{22, 28, rectWidth(client) - 24, 500};
-            drawFormattedText(surface, gText.substr(1), box, TextWordBreak);
-        }
-
-        selectFont(surface, small);
+        Rect box{22, 28, rectWidth(client) - 24, 500};
+        drawFormattedText(surface, gText.substr(1), box, TextWordBreak);
+    }
+    {
+        SelectedFont small(surface, makeArial(10));
         setTextColor(surface, look::kAboutVersion);
         char version[64];
         std::snprintf(version, sizeof version, "Version: %d.%d Build: %d", kVersionMajor, kVersionMinor,
                       kVersionBuild);
         textOut(surface, 22, rectHeight(client) - 27, std::u16string(version, version + std::strlen(version)));
     }
-    text::deleteFont(body);
-    text::deleteFont(small);
     endPaint(window);
 }
 

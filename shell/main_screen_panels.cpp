@@ -79,12 +79,11 @@ void drawCount(Surface* surface, int y, int number) {
 }
 
 // Panel texts are single lines on the surface's default opaque white
-// background. Leaves the font selected for the texts that follow.
-void startText(Surface* surface, const text::Font* font, Color colour) {
+// background.
+void startText(Surface* surface, Color colour) {
     setBackgroundMode(surface, BackgroundMode::Opaque);
     setBackgroundColor(surface, look::kMainPanelTextGround);
     setTextColor(surface, colour);
-    selectFont(surface, font);
 }
 
 struct Label {
@@ -97,27 +96,23 @@ void drawLabels(Surface* surface, int x, std::initializer_list<Label> labels) {
 }
 
 void paintStatistics(Surface* surface) {
-    text::Font* normal = makeArial(400);
-    text::Font* bold = makeArial(700);
+    startText(surface, look::kMainPanelText);
     {
-        SavedSelections saved(surface);
-        startText(surface, normal, look::kMainPanelText);
+        SelectedFont normal(surface, makeArial(400));
         drawCount(surface, 5, llist::count());
         drawCount(surface, 19, clist::characterCount());
         drawCount(surface, 33, clist::completedCount());
         drawCount(surface, 47, clist::characterCount() - clist::completedCount());
-        startText(surface, bold, look::kMainPanelLabel);
-        drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
     }
-    text::deleteFont(normal);
-    text::deleteFont(bold);
+    setTextColor(surface, look::kMainPanelLabel);
+    SelectedFont bold(surface, makeArial(700));
+    drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
 }
 
 void paintDetail(Surface* surface) {
-    text::Font* bold = makeArial(700);
     {
-        SavedSelections saved(surface);
-        startText(surface, bold, look::kMainPanelText);
+        SelectedFont bold(surface, makeArial(700));
+        startText(surface, look::kMainPanelText);
         if (gShownRecord.meaningLength != 0) {
             const CharacterRecord& r = gShownRecord;
             drawStoredField(surface, 14, 19, kFitWidth, r.meaning, r.meaningLength, kMeaningUnits - 1);
@@ -126,7 +121,6 @@ void paintDetail(Surface* surface) {
         setTextColor(surface, look::kMainPanelLabel);
         drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
     }
-    text::deleteFont(bold);
     if (gExerciseBar) blit(surface, 13, 81, kBar.width, kExerciseBarHeight, gExerciseBar, 0, 0);
 }
 

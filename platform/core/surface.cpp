@@ -366,6 +366,19 @@ SavedSelections::~SavedSelections() {
     surface->font = font;
 }
 
+SelectedFont::SelectedFont(Surface* s, text::Font* f) : surface(s), font(f) {
+    std::lock_guard lock(s->mutex);
+    previous = std::exchange(s->font, f);
+}
+
+SelectedFont::~SelectedFont() {
+    {
+        std::lock_guard lock(surface->mutex);
+        surface->font = previous;
+    }
+    text::deleteFont(font);
+}
+
 Color setTextColor(Surface* s, Color color) {
     std::lock_guard lock(s->mutex);
     return std::exchange(s->textColor, color & 0xFFFFFF);

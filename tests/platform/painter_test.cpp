@@ -125,6 +125,31 @@ TEST(Painter, SavedSelectionsComeBackOnEveryWayOut) {
     }
 }
 
+TEST(Painter, SelectedFontIsDeletedAndThePreviousFontComesBackOnEveryWayOut) {
+    SurfacePtr s = whiteSurface(5, 4);
+    text::FontDescription d;
+    d.face = "Tahoma";
+    d.height = 11;
+    text::Font* outer = text::createFont(d);
+    selectFont(s.get(), outer);
+    auto drawWithOwnFont = [&](bool leaveEarly) {
+        SelectedFont selected(s.get(), text::createFont(d));
+        EXPECT_EQ(selectFont(s.get(), selected.font), selected.font);
+        if (leaveEarly) return;
+        textOut(s.get(), 0, 0, u"A");
+    };
+    for (bool leaveEarly : {false, true}) {
+        drawWithOwnFont(leaveEarly);
+        EXPECT_EQ(selectFont(s.get(), outer), outer);
+    }
+    {
+        SelectedFont none(s.get(), nullptr);  // the stock font meanwhile
+        EXPECT_EQ(selectFont(s.get(), nullptr), stockFont());
+    }
+    EXPECT_EQ(selectFont(s.get(), nullptr), outer);
+    text::deleteFont(outer);
+}
+
 TEST(Painter, EllipseTouchesItsBoxAndIsSymmetric) {
     SurfacePtr s = whiteSurface(13, 9);
     selectBrush(s.get(), solidBrush(0x808080));

@@ -19,19 +19,14 @@ std::u16string decimal(int n) {
 void render(ExerciseCounter& c) {
     Surface* s = c.face;
     drawStripes(s, 0, 0, c.innerWidth, c.innerHeight, 1);
-    text::Font* font = createControlFont("Tahoma", 11, 700);
-    {
-        SavedSelections saved(s);
-        selectFont(s, font);
-        setBackgroundMode(s, BackgroundMode::Transparent);
-        setTextColor(s, look::kQuietText);
-        textOut(s, 4, 0, u"Number of Hanzi in List:");
-        textOut(s, 4, 14, u"Current Word Number:");
-        setTextColor(s, look::kNavy);
-        textOut(s, kNumberX, 0, decimal(c.total));
-        textOut(s, kNumberX, 14, decimal(c.current));
-    }
-    text::deleteFont(font);
+    SelectedFont font(s, createControlFont("Tahoma", 11, 700));
+    setBackgroundMode(s, BackgroundMode::Transparent);
+    setTextColor(s, look::kQuietText);
+    textOut(s, 4, 0, u"Number of Hanzi in List:");
+    textOut(s, 4, 14, u"Current Word Number:");
+    setTextColor(s, look::kNavy);
+    textOut(s, kNumberX, 0, decimal(c.total));
+    textOut(s, kNumberX, 14, decimal(c.current));
 }
 
 std::intptr_t counterProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {

@@ -41,16 +41,11 @@ void paintFrame(const FrameBox& f) {
     if (f.hasTitle) {
         // The title sits in a strip of background cut into the top edge.
         drawStripes(s, 12, 0, f.titleWidth, 12, 1);
-        text::Font* font = titleFont();
-        {
-            SavedSelections saved(s);
-            selectFont(s, font);
-            setTextColor(s, look::kNavy);
-            setBackgroundMode(s, BackgroundMode::Transparent);
-            Rect box = rectFromSize(16, 1, 1000, 1000);
-            drawFormattedText(s, f.title, box, TextLeft | TextTop);
-        }
-        text::deleteFont(font);
+        SelectedFont font(s, titleFont());
+        setTextColor(s, look::kNavy);
+        setBackgroundMode(s, BackgroundMode::Transparent);
+        Rect box = rectFromSize(16, 1, 1000, 1000);
+        drawFormattedText(s, f.title, box, TextLeft | TextTop);
     }
     endPaint(f.window);
 }

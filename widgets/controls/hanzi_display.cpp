@@ -23,15 +23,10 @@ void paint(HanziDisplay& d) {
         description.weight = 700;
         description.charset = text::Big5Charset;
         description.height = d.height - d.inset;
-        text::Font* font = text::createFont(description);
-        {
-            SavedSelections saved(s);
-            selectFont(s, font);
-            setTextColor(s, d.colour);
-            setBackgroundMode(s, BackgroundMode::Transparent);
-            textOut(s, 8, 1, d.text);
-        }
-        text::deleteFont(font);
+        SelectedFont font(s, text::createFont(description));
+        setTextColor(s, d.colour);
+        setBackgroundMode(s, BackgroundMode::Transparent);
+        textOut(s, 8, 1, d.text);
     }
     endPaint(d.window);
 }

@@ -108,22 +108,17 @@ void destroyControl(Control& control) {
 // at the break position.
 void paintBackgroundAndCaption(Surface* surface, const OptionControl& c, const OptionMetrics& m, Color colour) {
     blit(surface, 0, 0, c.width, c.height, c.background, 0, 0);
-    text::Font* font = captionFont(m);
-    {
-        SavedSelections saved(surface);
-        selectFont(surface, font);
-        setBackgroundMode(surface, BackgroundMode::Transparent);
-        setTextColor(surface, colour);
-        const std::u16string_view caption = c.caption;
-        const int split = c.breakPosition;
-        if (split != 0 && split != int(caption.size())) {
-            textOut(surface, m.captionX, 0, caption.substr(0, std::size_t(split)));
-            textOut(surface, m.captionX, kSecondLineY, caption.substr(std::size_t(split) + 1));
-        } else {
-            textOut(surface, m.captionX, 0, caption);
-        }
+    SelectedFont font(surface, captionFont(m));
+    setBackgroundMode(surface, BackgroundMode::Transparent);
+    setTextColor(surface, colour);
+    const std::u16string_view caption = c.caption;
+    const int split = c.breakPosition;
+    if (split != 0 && split != int(caption.size())) {
+        textOut(surface, m.captionX, 0, caption.substr(0, std::size_t(split)));
+        textOut(surface, m.captionX, kSecondLineY, caption.substr(std::size_t(split) + 1));
+    } else {
+        textOut(surface, m.captionX, 0, caption);
     }
-    text::deleteFont(font);
 }
 
 void drawShape(Surface* surface, bool ellipse, int left, int top, int right, int bottom, Color fill, Color outline) {

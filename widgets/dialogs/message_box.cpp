@@ -118,12 +118,13 @@ text::Font* createTextFont() { return createControlFont("Tahoma", kTextFontHeigh
 
 int measureText(const std::u16string& text) {
     Surface* scratch = createSurface(1, 1);
-    text::Font* font = createTextFont();
-    selectFont(scratch, font);
-    Rect r{0, 0, kMeasureWidth, 0};
-    int height = drawFormattedText(scratch, text, r, TextWordBreak | TextCalcRect);
-    deleteSurface(scratch);  // before the font it holds
-    text::deleteFont(font);
+    int height = 0;
+    {
+        SelectedFont font(scratch, createTextFont());
+        Rect r{0, 0, kMeasureWidth, 0};
+        height = drawFormattedText(scratch, text, r, TextWordBreak | TextCalcRect);
+    }
+    deleteSurface(scratch);
     return height;
 }
 
@@ -141,16 +142,13 @@ void paintBox(MessageBoxState& state) {
     Surface* icon = loadLibrarySurface(gPictures, iconNumber);
     blit(s, 12, 30, kIconSize, kIconSize, icon, 0, 0);
     deleteSurface(icon);
-    text::Font* font = createTextFont();
     {
-        SavedSelections saved(s);
-        selectFont(s, font);
+        SelectedFont font(s, createTextFont());
         setTextColor(s, look::kNavy);
         setBackgroundMode(s, BackgroundMode::Transparent);
         Rect r{54, 26, 190, 1000};
         drawFormattedText(s, state.text, r, TextWordBreak);
     }
-    text::deleteFont(font);
     endPaint(state.box);
 }
 

@@ -43,16 +43,13 @@ void drawBackground(const TitleBar& bar, Surface* s) {
 }
 
 void drawTitleAndIcon(const TitleBar& bar, Surface* s) {
-    text::Font* font = createTitleFont();
     {
-        SavedSelections saved(s);
-        selectFont(s, font);
+        SelectedFont font(s, createTitleFont());
         BackgroundMode oldMode = setBackgroundMode(s, BackgroundMode::Transparent);
         setTextColor(s, titleColour(bar.titleState));
         textOut(s, kTitleX, kTitleY, bar.title);
         setBackgroundMode(s, oldMode);
     }
-    text::deleteFont(font);
     int frame = bar.titleState == TitleBarNormal ? 0 : kIconSize;
     blit(s, kIconX, kIconY, kIconSize, kIconSize, gIconImage, frame, 0);
 }

@@ -141,22 +141,17 @@ void drawPanel(Surface* surface, int width, int height, int style) { drawPanel(s
 void drawLabel(Surface* surface, int x, int y, std::u16string_view text, int characterHeight, int kind, int enabled) {
     setBackgroundMode(surface, BackgroundMode::Transparent);
     LabelFace face = labelFace(kind);
-    text::Font* font = createControlFont(face.face, characterHeight, face.weight);
-    {
-        SavedSelections saved(surface);
-        selectFont(surface, font);
-        if (kind == LabelTahomaBold && enabled) {
-            setTextColor(surface, look::kQuietText);
-            textOut(surface, x + 4, y + 2, text);
-        }
-        Color colour = enabled ? look::kNavy : look::kDisabledText;
-        if (kind == LabelArial) colour = look::kQuietText;
-        setTextColor(surface, colour);
-        Rect box = rectFromSize(x + 2, y, 1000, 1000);
-        drawFormattedText(surface, text, box, TextLeft | TextTop);
-        textOut(surface, x + 2, y, text);
+    SelectedFont font(surface, createControlFont(face.face, characterHeight, face.weight));
+    if (kind == LabelTahomaBold && enabled) {
+        setTextColor(surface, look::kQuietText);
+        textOut(surface, x + 4, y + 2, text);
     }
-    text::deleteFont(font);
+    Color colour = enabled ? look::kNavy : look::kDisabledText;
+    if (kind == LabelArial) colour = look::kQuietText;
+    setTextColor(surface, colour);
+    Rect box = rectFromSize(x + 2, y, 1000, 1000);
+    drawFormattedText(surface, text, box, TextLeft | TextTop);
+    textOut(surface, x + 2, y, text);
 }
 
 void pumpMessages() {

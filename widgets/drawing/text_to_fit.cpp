@@ -45,22 +45,15 @@ int drawWrappedToFit(Surface* surface, std::u16string_view text, const Rect& box
                      int characterHeight, int weight) {
     const int smallest = std::min(characterHeight, kSmallestFittedHeight);
     for (int height = characterHeight;; --height) {
-        text::Font* font = createControlFont(face, height, weight);
-        bool fits = false;
-        {
-            SavedSelections saved(surface);
-            selectFont(surface, font);
-            fits = fitsWhole(surface, text, box);
-            if (fits || height == smallest) {
-                Rect drawn = box;
-                if (fits) {
-                    drawFormattedText(surface, text, drawn, TextLeft | TextTop | TextWordBreak);
-                } else {
-                    drawFormattedText(surface, shortenedLines(surface, font, text, box), drawn, TextLeft | TextTop);
-                }
-            }
+        SelectedFont font(surface, createControlFont(face, height, weight));
+        const bool fits = fitsWhole(surface, text, box);
+        if (!fits && height != smallest) continue;
+        Rect drawn = box;
+        if (fits) {
+            drawFormattedText(surface, text, drawn, TextLeft | TextTop | TextWordBreak);
+        } else {
+            drawFormattedText(surface, shortenedLines(surface, font.font, text, box), drawn, TextLeft | TextTop);
         }
-        text::deleteFont(font);
-        if (fits || height == smallest) return height;
+        return height;
     }
 }
