@@ -27,10 +27,14 @@ void drawSkeleton(HanziView& view, Color c, int w, int numbers, int arrows, int 
 void drawOrderSkeleton(HanziView& view, int selected);
 
 // A stroke marker: a white disc with an outline and the stroke number in
-// dark red; numbers of two digits start 2 pixels further left.
+// dark red; numbers of two digits start 2 pixels further left. Like the other
+// steps here it hands the view's surface on in a known state instead of
+// restoring it: the white pen and brush stay selected.
 void drawMarker(Surface* surface, MarkerVariant variant, Point at, int number, Color outline);
 
-// A white arrow on the first segment of a stroke, from `start` towards `target`.
+// A white arrow on the first segment of a stroke, from `start` towards
+// `target`; the arrow's pen stays selected (the stock black pen after a
+// review arrow).
 void drawArrow(Surface* surface, Point start, Point target, ArrowVariant variant);
 
 // A filled dot: the ellipse in the box (P - r, P + r) with the current pen and brush.

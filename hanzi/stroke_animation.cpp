@@ -30,7 +30,8 @@ AnimationLook lookOf(ViewKind kind) {
     return AnimationLook{8, MarkerVariant::Review, ArrowVariant::Review, look::kReviewAnimationInk, true};
 }
 
-// The dot that begins a stroke's ink, and the pen position at its start.
+// The dot that begins a stroke's ink, and the pen position at its start. The
+// ink's pen and brush stay selected for the segments that follow.
 void beginStroke(Surface* s, const AnimationLook& look, ViewKind kind, Point p0) {
     if (kind == ViewKind::Practice) {
         selectBrush(s, solidBrush(look.ink));
