@@ -315,18 +315,7 @@ Window createWindow(const WindowDefinition& definition) {
 
 Window createWindow(std::string_view className, std::u16string_view title, unsigned style, int x, int y, int width,
                     int height, Window parent, std::intptr_t id, void* createParam) {
-    WindowDefinition definition;
-    definition.className = className;
-    definition.title = title;
-    definition.style = style;
-    definition.x = x;
-    definition.y = y;
-    definition.width = width;
-    definition.height = height;
-    definition.parent = parent;
-    definition.id = id;
-    definition.createParam = createParam;
-    return createWindow(definition);
+    return createWindow(WindowDefinition{className, title, style, x, y, width, height, parent, id, createParam});
 }
 
 bool destroyWindow(Window window) {
