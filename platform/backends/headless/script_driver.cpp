@@ -420,31 +420,39 @@ bool quitCommand(const CommandLine&) { finish(0); }
 struct ScriptCommand {
     const char* name;
     std::size_t fewestArgs, mostArgs;
-    const char* expected;  // the failure's "expected ..." when the count is wrong
     bool (*run)(const CommandLine& line);
+    const char* usage = nullptr;  // what a wrong count is told, when the counts say too little
 };
 
 constexpr std::size_t kAnyCount = SIZE_MAX;
 
 const ScriptCommand kCommands[] = {
-    {"down", 2, 2, "2 arguments", stylusCommand},
-    {"move", 2, 2, "2 arguments", stylusCommand},
-    {"up", 2, 2, "2 arguments", stylusCommand},
-    {"tap", 2, 2, "2 arguments", tapCommand},
-    {"drag", 4, 5, "X1 Y1 X2 Y2 [STEPS]", dragCommand},
-    {"tapon", 0, kAnyCount, "", tapOnCommand},
-    {"key", 1, 1, "1 arguments", keyCommand},
-    {"keydown", 1, 1, "1 arguments", keyCommand},
-    {"keyup", 1, 1, "1 arguments", keyCommand},
-    {"type", 0, kAnyCount, "", typeCommand},
-    {"menu", 2, 2, "2 arguments", menuCommand},
-    {"wait", 1, 1, "1 arguments", waitCommand},
-    {"shot", 1, 2, "1 or 2 arguments", shotCommand},
-    {"tree", 1, 1, "1 arguments", treeCommand},
-    {"expect", 0, kAnyCount, "", expectCommand},
-    {"echo", 0, kAnyCount, "", echoCommand},
-    {"quit", 0, kAnyCount, "", quitCommand},
+    {"down", 2, 2, stylusCommand},
+    {"move", 2, 2, stylusCommand},
+    {"up", 2, 2, stylusCommand},
+    {"tap", 2, 2, tapCommand},
+    {"drag", 4, 5, dragCommand, "X1 Y1 X2 Y2 [STEPS]"},
+    {"tapon", 0, kAnyCount, tapOnCommand},
+    {"key", 1, 1, keyCommand},
+    {"keydown", 1, 1, keyCommand},
+    {"keyup", 1, 1, keyCommand},
+    {"type", 0, kAnyCount, typeCommand},
+    {"menu", 2, 2, menuCommand},
+    {"wait", 1, 1, waitCommand},
+    {"shot", 1, 2, shotCommand},
+    {"tree", 1, 1, treeCommand},
+    {"expect", 0, kAnyCount, expectCommand},
+    {"echo", 0, kAnyCount, echoCommand},
+    {"quit", 0, kAnyCount, quitCommand},
 };
+
+// "2 arguments", "1 or 2 arguments", or the command's own usage.
+std::string expectedArguments(const ScriptCommand& command) {
+    if (command.usage) return command.usage;
+    std::string counts = std::to_string(command.fewestArgs);
+    if (command.mostArgs != command.fewestArgs) counts += " or " + std::to_string(command.mostArgs);
+    return counts + " arguments";
+}
 
 // Runs one command; returns true when it gave the program something to do.
 bool runCommand(const Line& line) {
@@ -458,7 +466,7 @@ bool runCommand(const Line& line) {
     for (const ScriptCommand& known : kCommands) {
         if (command.name != known.name) continue;
         if (command.args.size() < known.fewestArgs || command.args.size() > known.mostArgs)
-            fail(std::string("expected ") + known.expected);
+            fail("expected " + expectedArguments(known));
         return known.run(command);
     }
     fail("unknown command \"" + command.name + "\"");
