@@ -80,8 +80,8 @@ void resetDatabase() {
     if (answer != MessageBoxYes) return;
     // Review and stroke practice page through the list they were opened on,
     // which is about to go: they close (and open again on the new list).
-    if (browseEntries().closeReview) browseEntries().closeReview();
-    if (browseEntries().closeWritingExercise) browseEntries().closeWritingExercise();
+    browseEntries().closeReview();
+    browseEntries().closeWritingExercise();
     scores::clearAllScores();
     scores::loadScores();
     clist::writeDefaultCharacterList();
