@@ -14,7 +14,6 @@ constexpr char kListClass[] = "DropDownBoxDropDownClass";
 constexpr int kArrowWidth = 16;
 constexpr int kArrowHeight = 15;
 
-
 Surface* gArrows = nullptr;
 Window gMainWindow = Window::None;
 
