@@ -5,7 +5,6 @@
 // A colour that plays unrelated parts has a name for each part, so that
 // changing one part leaves the others alone.
 #include "platform/surface.h"
-#include "widgets/look.h"
 
 namespace look {
 

@@ -129,18 +129,21 @@ protected:
         return json();
     }
     json addWordPart(const json& t, const std::string& className) { return part(t, className); }
-    // The statistics panel of the main screen (the upper of its two panels).
-    std::vector<std::string> statistics() {
-        for (const json& panel : windowsOfClass(part(tree(), "PenvestaMainWindow", "PenvestaMainWindow")["children"], "FWClass"))
-            if (rectOf(panel).y == 34) return textsOf(panel);
-        return {};
+    // One of the main screen's two panels, by its top on the screen.
+    static json mainScreenPanel(const json& t, int top) {
+        for (const json& panel : windowsOfClass(part(t, "PenvestaMainWindow", "PenvestaMainWindow")["children"], "FWClass"))
+            if (rectOf(panel).y == top) return panel;
+        return json();
     }
+    // The statistics panel of the main screen (the upper of its two panels).
+    std::vector<std::string> statistics() { return textsOf(mainScreenPanel(tree(), 34)); }
     // The colour of a text shown by one of the window's direct children of
-    // that class: buttons show their caption navy when enabled, radio buttons
-    // when set.
-    std::string captionColour(const json& t, const std::string& caption, const std::string& className = "ButtonClassWndClass") {
+    // that class (the Add Word window's unless `within` names another): buttons
+    // show their caption navy when enabled, radio buttons when set.
+    std::string captionColour(const json& t, const std::string& caption, const std::string& className = "ButtonClassWndClass",
+                              const std::string& within = "AddWord Window") {
         for (const json& top : t) {
-            if (top["class"] != "AddWord Window" || top["visible"] != true) continue;
+            if (top["class"] != within || top["visible"] != true) continue;
             for (const json& child : top["children"])
                 for (const json& text : child["texts"])
                     if (text["text"] == caption && child["class"] == className) return text["color"];
@@ -489,11 +492,7 @@ TEST_F(AddWordWindow, CloseLeavesTheMainScreenAsItsListsSelectionHasIt) {
         exec("tap " + shownRowPoint(2) + "\ntapon Add Word\ntapon Close");
         EXPECT_EQ(dir_.learningList(), (std::vector<std::int32_t>{5, 7, 3}));
         json t = tree();
-        json main = part(t, "PenvestaMainWindow", "PenvestaMainWindow");
-        json pane;
-        for (const json& panel : windowsOfClass(main["children"], "FWClass"))
-            if (rectOf(panel).y == 26 + 82) pane = panel;
-        std::vector<std::string> texts = textsOf(pane);
+        std::vector<std::string> texts = textsOf(mainScreenPanel(t, 26 + 82));
         std::vector<std::string> labels{"Meaning:", "Pronunciation:", "Incomplete Exercises:"};
         if (picked) {
             ASSERT_EQ(texts.size(), 5u);
@@ -501,11 +500,8 @@ TEST_F(AddWordWindow, CloseLeavesTheMainScreenAsItsListsSelectionHasIt) {
         } else {
             EXPECT_EQ(texts, labels) << "no row is picked: the pane shows no character";
         }
-        std::string removeWord;
-        for (const json& b : windowsOfClass(main["children"], "ButtonClassWndClass"))
-            for (const json& text : b["texts"])
-                if (text["text"] == "Remove Word") removeWord = text["color"];
-        EXPECT_EQ(removeWord, picked ? kEnabledCaption : kDisabledCaption);
+        EXPECT_EQ(captionColour(t, "Remove Word", "ButtonClassWndClass", "PenvestaMainWindow"),
+                  picked ? kEnabledCaption : kDisabledCaption);
         std::vector<std::string> counts = statistics();
         ASSERT_FALSE(counts.empty());
         EXPECT_EQ(counts[0], "3 words") << "the statistics count the added row";

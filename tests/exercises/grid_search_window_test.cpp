@@ -67,12 +67,10 @@ TEST_F(GridWindow, RightPickScoresAndSettlesTheGrid) {
 
 TEST_F(GridWindow, APickSlidOntoCloseDoesNotCloseTheExercise) {
     open({5, 6, 7});
-    std::string close;
-    for (const json& b : windows("ButtonClassWndClass"))
-        for (const json& t : b["texts"])
-            if (t["text"].get<std::string>().find("Close") != std::string::npos)
-                close = std::to_string(b["rect"][0].get<int>() + 10) + " " + std::to_string(b["rect"][1].get<int>() + 10);
-    ASSERT_FALSE(close.empty());
+    const json button = buttonWithCaption(tree(), "Close");
+    ASSERT_FALSE(button.empty());
+    const ScreenRect r = rectOf(button);
+    const std::string close = std::to_string(r.x + 10) + " " + std::to_string(r.y + 10);
     // Only a press that began on the button clicks it.
     auto lines = exec("drag " + gridPoint(otherCell()) + " " + close);
     EXPECT_EQ(countLines(lines, "sound 6"), 0);

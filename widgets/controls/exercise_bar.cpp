@@ -1,11 +1,6 @@
 #include "widgets/controls/exercise_bar.h"
 #include "widgets/look.h"
 
-namespace {
-
-
-}  // namespace
-
 Surface* createExerciseBar(const ExerciseBarLayout& layout) {
     Surface* bar = createSurface(layout.width, kExerciseBarHeight);
     selectPen(bar, solidPen(1, look::kBarOutline));

@@ -25,13 +25,10 @@ std::intptr_t roundPanelProc(Window window, Msg msg, std::intptr_t a, std::intpt
     RoundPanel* panel = widgetOf<RoundPanel>(window);
     if (!panel) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
-        case Msg::Paint: {
+        case Msg::Paint:
             renderPanel(*panel);
-            PaintInfo paint = beginPaint(window);
-            blit(paint.surface, 0, 0, panel->width, panel->height, panel->surface, 0, 0);
-            endPaint(window);
+            paintFromSurface(window, panel->surface);
             return 0;
-        }
         case Msg::StylusDown:
             if (panel->pointAction) panel->pointAction(unpackPoint(b));
             // Last: the owner may close the panel's window.

@@ -54,9 +54,7 @@ void repaint(SkinButton& b) { invalidateWindow(b.window); }
 
 void onPaint(SkinButton& b) {
     renderFace(b);
-    PaintInfo paint = beginPaint(b.window);
-    blit(paint.surface, 0, 0, b.width, kButtonHeight, b.face, 0, 0);
-    endPaint(b.window);
+    paintFromSurface(b.window, b.face);
 }
 
 void onStylusDown(SkinButton& b) {

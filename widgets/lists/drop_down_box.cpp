@@ -14,7 +14,6 @@ constexpr char kListClass[] = "DropDownBoxDropDownClass";
 constexpr int kArrowWidth = 16;
 constexpr int kArrowHeight = 15;
 
-
 Surface* gArrows = nullptr;
 Window gMainWindow = Window::None;
 
@@ -150,12 +149,9 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     DropDownBox* box = widgetOf<DropDownBox>(window);
     if (!box) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
-        case Msg::Paint: {
-            PaintInfo paint = beginPaint(window);
-            blit(paint.surface, 0, 0, box->width, listHeight(*box), box->popupSurface, 0, 0);
-            endPaint(window);
+        case Msg::Paint:
+            paintFromSurface(window, box->popupSurface);
             return 0;
-        }
         case Msg::StylusDown:
         case Msg::StylusDoubleTap:
         case Msg::StylusMove:
@@ -174,13 +170,10 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
     if (!box) return defaultWindowProc(window, msg, a, b);
     bool live = box->look != DropDownDisabledLook && box->enabled;
     switch (msg) {
-        case Msg::Paint: {
+        case Msg::Paint:
             renderFace(*box);
-            PaintInfo paint = beginPaint(window);
-            blit(paint.surface, 0, 0, box->width, box->height, box->face, 0, 0);
-            endPaint(window);
+            paintFromSurface(window, box->face);
             return 0;
-        }
         case Msg::StylusMove:
             if (!live) return 0;
             if (box->look == DropDownNormal) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kMinimumThumb = 8;
 
-
 int maximumPosition(int total, int page) { return std::max(0, total - page); }
 
 // A face with a 1-pixel outline, as the arrows and the thumb have.
