@@ -27,14 +27,24 @@ void openIfNeeded() {
     openForReading(programFile("chars.dat"), gFile);
 }
 
-// Reads from chars.dat; false outside the file or when it is not open.
-bool readAt(std::int64_t position, void* out, std::int64_t size) { return ::readAt(gFile, position, out, size); }
+// The whole of chars.dat in memory, for the check of every record at once;
+// null: read from the file.
+using WholeFile = const std::vector<std::uint8_t>*;
+
+// Reads from chars.dat, or from `whole` when it is given; false outside the
+// file or when it is not open.
+bool readAt(std::int64_t position, void* out, std::int64_t size, WholeFile whole = nullptr) {
+    if (!whole) return ::readAt(gFile, position, out, size);
+    if (position < 0 || size < 0 || position + size > static_cast<std::int64_t>(whole->size())) return false;
+    std::memcpy(out, whole->data() + position, static_cast<std::size_t>(size));
+    return true;
+}
 
 // The file offset of id's record, or -1 when the table or the offset points
 // outside the file.
-std::int64_t recordOffset(std::int32_t id) {
+std::int64_t recordOffset(std::int32_t id, WholeFile whole = nullptr) {
     std::uint32_t offset = 0;
-    if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4)) return -1;
+    if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4, whole)) return -1;
     if (static_cast<std::int64_t>(offset) + kRecordSize > gFile.size) return -1;
     return offset;
 }
@@ -72,28 +82,30 @@ bool blockIsConsistent(const std::vector<std::int32_t>& block) {
 }
 
 // The stroke block behind the record at `offset`, if it is whole and consistent.
-bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block) {
+bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block, WholeFile whole = nullptr) {
     block.clear();
     std::int32_t length = 0;
-    if (!readAt(offset + kRecordSize, &length, 4) || length < 8 || length % 4 != 0 ||
+    if (!readAt(offset + kRecordSize, &length, 4, whole) || length < 8 || length % 4 != 0 ||
         offset + kRecordSize + length > gFile.size)
         return false;
     block.resize(static_cast<std::size_t>(length) / 4);
-    if (readAt(offset + kRecordSize, block.data(), length) && blockIsConsistent(block)) return true;
+    if (readAt(offset + kRecordSize, block.data(), length, whole) && blockIsConsistent(block)) return true;
     block.clear();
     return false;
 }
 
 // Every entry of the offset table leads behind the table to a whole record
 // and an undamaged stroke block; the table runs up to the first record and
-// holds at least ids 0 and 1.
+// holds at least ids 0 and 1. The file is read in one go, not entry by entry.
 bool wholeFileIsUsable() {
+    std::vector<std::uint8_t> whole(static_cast<std::size_t>(gFile.size));
+    if (!readAt(0, whole.data(), gFile.size)) return false;
     std::int64_t tableEnd = gFile.size;
     std::int64_t entries = 0;
     std::vector<std::int32_t> block;
     for (; 4 * entries + 4 <= tableEnd; ++entries) {
-        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries));
-        if (offset < 4 * (entries + 1) || !readBlock(offset, block)) return false;
+        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries), &whole);
+        if (offset < 4 * (entries + 1) || !readBlock(offset, block, &whole)) return false;
         tableEnd = std::min(tableEnd, offset);
     }
     return entries >= 2;

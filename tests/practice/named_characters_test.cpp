@@ -14,14 +14,9 @@
 #include "practice/stroke_tracing.h"
 #include "tests/practice/practice_fixture.h"
 #include "tests/support/learner_pen.h"
+#include "tests/support/real_characters.h"
 
 namespace {
-
-std::int32_t idOf(char16_t hanzi) {
-    for (std::int32_t id = 1; id <= 1000; ++id)
-        if (chars::readCharacter(id)->character == hanzi) return id;
-    return 0;
-}
 
 // A hand that rounds corners by 2 pixels and otherwise keeps to the line.
 const HandStyle kRoundingHand{{2, 2}, {0, 0}, {50, 50}, 0.0, {2, 2}, 0.0, {0, 0}, 0.0, {0, 0}};
@@ -77,7 +72,7 @@ TEST_F(NamedCharacters, AreJudgedFairlyAndWrongTracesEndTheAttempt) {
     copyAppFiles(dir_, {"chars.dat"});
     chars::closeDatabase();
     std::vector<std::int32_t> ids;
-    for (const Case& c : kCases) ids.push_back(idOf(c.hanzi));
+    for (const Case& c : kCases) ids.push_back(realIdOf(c.hanzi));
     chars::closeDatabase();
     open(ids);
     for (std::size_t i = 0; i < std::size(kCases); ++i) {

@@ -7,6 +7,7 @@
 #include "data/learning_list.h"
 #include "hanzi/hanzi_view.h"
 #include "platform/unicode.h"
+#include "tests/support/learner_pen.h"
 #include "tests/support/skin_button_lookup.h"
 
 namespace {
@@ -28,15 +29,15 @@ void PracticeTest::open(const std::vector<std::int32_t>& ids, const std::vector<
     chars::closeDatabase();
     clist::loadCharacterList();  // the default list: ids 1 to 1000
     llist::loadLearningList();
-    openWritingExercise();
-    pump();
-    ASSERT_NE(writingExercise().window, Window::None);
-    seenNewest_ = writingExercise().lines->newest;
-    seenCount_ = writingExercise().lines->count;
+    openWindow();
 }
 
 void PracticeTest::reopen() {
     press(u" Close ");
+    openWindow();
+}
+
+void PracticeTest::openWindow() {
     openWritingExercise();
     pump();
     ASSERT_NE(writingExercise().window, Window::None);
@@ -112,12 +113,7 @@ std::vector<PostedLine> PracticeTest::up(Point p) {
 
 int PracticeTest::strokeCount() { return writingExercise().practiceView->buffer.strokeCount; }
 
-std::vector<Point> PracticeTest::stroke(int s) {
-    const StrokeBuffer& b = writingExercise().practiceView->buffer;
-    std::vector<Point> out;
-    for (int j = 0; j < pointCount(b, s); ++j) out.push_back(pointAt(b, s, j));
-    return out;
-}
+std::vector<Point> PracticeTest::stroke(int s) { return strokeLine(writingExercise().practiceView->buffer, s); }
 
 std::vector<PostedLine> PracticeTest::shownLines() {
     const FeedbackLines& lines = *writingExercise().lines;

@@ -52,6 +52,8 @@ protected:
     TempProgramDirectory dir_;
 
 private:
+    // Opens the window on the files in place; the lines shown so far count as seen.
+    void openWindow();
     std::vector<PostedLine> newLines();
     int seenNewest_ = -1;
     int seenCount_ = 0;

@@ -15,7 +15,6 @@
 #include <random>
 #include <string>
 
-#include "hanzi/stroke_geometry.h"
 #include "practice/stroke_tracing.h"
 #include "tests/practice/practice_fixture.h"
 #include "tests/support/learner_pen.h"
@@ -179,29 +178,17 @@ TEST_F(SimulatedLearner, WrongTracesAreCaughtWithAFatalLine) {
             caught += c;
             if (!c && missed.size() < 300) missed += " " + std::to_string(id) + "/" + std::to_string(s + 1);
         }
-    } backwards, nextFirst, beside, chord;
+    } guards[kWrongTraceKinds];
     forEachCharacter([&](int id) {
         const StrokeBuffer& b = writingExercise().practiceView->buffer;
-        for (int s = 0; s < strokeCount(); ++s) {
-            std::vector<Point> line = stroke(s);
-            // A stroke whose end lies in its own start square reads the same both ways.
-            if (!inSquare(line.front(), kStartSquareSide, line.back()))
-                backwards.count(caught(s, backwardContact(line)), id, s);
-            if (s + 1 < strokeCount()) nextFirst.count(caught(s, exactContact(stroke(s + 1), 2.0)), id, s);
-            for (double side : {8.0, -8.0}) {
-                PenContact pen = besideContact(line, side);
-                if (!pen.moves.empty()) beside.count(caught(s, pen), id, s);
-            }
-            if (hasCorner(b, s)) chord.count(caught(s, chordContact(line)), id, s);
-        }
+        for (int s = 0; s < strokeCount(); ++s)
+            for (const WrongContact& wrong : wrongTracesOf(b, s)) guards[wrong.kind].count(caught(s, wrong.contact), id, s);
     });
-    auto show = [](const char* what, const Guard& g) {
-        std::printf("%-34s caught %d of %d%s\n", what, g.caught, g.tried, g.missed.c_str());
-    };
-    show("stroke drawn backwards", backwards);
-    show("next stroke first", nextFirst);
-    show("8 px beside the stroke", beside);
-    show("chord of a stroke with a corner", chord);
+    for (int g = 0; g < kWrongTraceKinds; ++g)
+        std::printf("%-34s caught %d of %d%s\n", kWrongTraceNames[g], guards[g].caught, guards[g].tried,
+                    guards[g].missed.c_str());
+    const Guard &backwards = guards[Backwards], &nextFirst = guards[NextFirst], &beside = guards[Beside],
+                &chord = guards[Chord];
     EXPECT_EQ(backwards.caught, backwards.tried);
     EXPECT_EQ(nextFirst.caught, nextFirst.tried);
     EXPECT_EQ(beside.caught, beside.tried);

@@ -3,49 +3,31 @@
 // character database in the test's process (the program under test reads
 // its copy): for checking, on a screenshot, that every stroke is drawn.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "data/character_database.h"
 #include "platform/geometry.h"
-#include "platform/program_files.h"
+#include "tests/support/real_characters.h"
 
 namespace database_strokes {
 
-// Runs `read` with the build's program directory as the program directory.
-template <typename Read>
-auto inBuildDatabase(Read read) {
-    const std::string saved = programDirectory();
-    setProgramDirectory(std::string(PENV_APP_DIR) + "/");
-    chars::closeDatabase();
-    auto result = read();
-    chars::closeDatabase();
-    setProgramDirectory(saved);
-    return result;
-}
-
 // The id of a hanzi (one UTF-16 unit) in the build's database; 0 when absent.
-inline std::int32_t idOf(char16_t hanzi) {
-    return inBuildDatabase([hanzi] {
-        for (std::int32_t id = 1; id <= 1000; ++id)
-            if (chars::readCharacter(id)->character == hanzi) return id;
-        return std::int32_t(0);
-    });
-}
+inline std::int32_t idOf(char16_t hanzi) { return realIdOf(hanzi); }
 
 // Every stroke of the character, each point through the view's transform.
 inline std::vector<std::vector<Point>> strokesOf(std::int32_t id, Point (*transform)(int x, int y)) {
-    return inBuildDatabase([id, transform] {
+    std::vector<std::vector<Point>> strokes;
+    inBuildDatabase([&] {
         const std::int32_t* block = chars::load(id);  // the stroke count, then per stroke n and n triples
-        std::vector<std::vector<Point>> strokes(static_cast<std::size_t>(block[0]));
+        strokes.resize(static_cast<std::size_t>(block[0]));
         std::size_t at = 1;
         for (auto& stroke : strokes) {
             for (std::int32_t j = 0; j < block[at]; ++j)
                 stroke.push_back(transform(block[at + 1 + 3 * j], block[at + 2 + 3 * j]));
             at += 1 + 3 * std::size_t(block[at]);
         }
-        return strokes;
     });
+    return strokes;
 }
 
 // How many of the stroke's points show `ink` in a picture of the view

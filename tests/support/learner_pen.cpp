@@ -195,6 +195,23 @@ bool chordStrays(const std::vector<Point>& line, double pixels) {
     return false;
 }
 
+const char* const kWrongTraceNames[kWrongTraceKinds] = {"stroke drawn backwards", "next stroke first",
+                                                        "8 px beside the stroke", "chord of a stroke with a corner"};
+
+std::vector<WrongContact> wrongTracesOf(const StrokeBuffer& strokes, int stroke) {
+    std::vector<WrongContact> wrong;
+    const std::vector<Point> line = strokeLine(strokes, stroke);
+    if (!inSquare(line.front(), kStartSquareSide, line.back())) wrong.push_back({Backwards, backwardContact(line)});
+    if (stroke + 1 < strokes.strokeCount)
+        wrong.push_back({NextFirst, exactContact(strokeLine(strokes, stroke + 1), 2.0)});
+    for (double side : {8.0, -8.0}) {
+        PenContact beside = besideContact(line, side);
+        if (!beside.moves.empty()) wrong.push_back({Beside, std::move(beside)});
+    }
+    if (hasCorner(strokes, stroke)) wrong.push_back({Chord, chordContact(line)});
+    return wrong;
+}
+
 namespace {
 
 void note(TracedCharacter& t, const Judgement& j, int stroke, bool& warned) {

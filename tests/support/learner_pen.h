@@ -69,6 +69,19 @@ PenContact chordContact(const std::vector<Point>& line);
 bool hasCorner(const StrokeBuffer& strokes, int stroke);
 bool chordStrays(const std::vector<Point>& line, double pixels);
 
+// The wrong traces tried on every stroke, each where it can be told from
+// the stroke: backwards unless its end lies in its own start square (it reads
+// the same both ways), the next stroke traced in its place, 8 pixels beside
+// it on either side where it has room, and the chord of a stroke with a
+// corner.
+enum WrongTrace : int { Backwards, NextFirst, Beside, Chord, kWrongTraceKinds };
+extern const char* const kWrongTraceNames[kWrongTraceKinds];
+struct WrongContact {
+    WrongTrace kind;
+    PenContact contact;
+};
+std::vector<WrongContact> wrongTracesOf(const StrokeBuffer& strokes, int stroke);
+
 struct TracedCharacter {
     bool complete = false;     // "WELL DONE: Character complete"
     int warnings = 0;          // "Warning: ..." lines

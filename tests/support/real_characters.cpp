@@ -3,16 +3,22 @@
 #include "data/character_list.h"
 #include "platform/program_files.h"
 
+void inBuildDatabase(const std::function<void()>& read) {
+    const std::string saved = programDirectory();
+    setProgramDirectory(std::string(PENV_APP_DIR) + "/");
+    chars::closeDatabase();
+    read();
+    chars::closeDatabase();
+    setProgramDirectory(saved);
+}
+
 const std::vector<CharacterRecord>& realCharacters() {
     static const std::vector<CharacterRecord> records = [] {
-        const std::string saved = programDirectory();
-        setProgramDirectory(std::string(PENV_APP_DIR) + "/");
-        chars::closeDatabase();
         std::vector<CharacterRecord> out(std::size_t(clist::kDatabaseCharacters) + 1);
-        for (std::int32_t id = 1; id <= clist::kDatabaseCharacters; ++id)
-            if (const CharacterRecord* record = chars::readCharacter(id)) out[std::size_t(id)] = *record;
-        chars::closeDatabase();
-        setProgramDirectory(saved);
+        inBuildDatabase([&] {
+            for (std::int32_t id = 1; id <= clist::kDatabaseCharacters; ++id)
+                if (const CharacterRecord* record = chars::readCharacter(id)) out[std::size_t(id)] = *record;
+        });
         return out;
     }();
     return records;

@@ -3,6 +3,7 @@
 // program directory the build makes), read once, for tests that run the
 // program on it and check what it shows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,6 @@
 const std::vector<CharacterRecord>& realCharacters();
 // The id of a hanzi of the database, 0 when it has none.
 std::int32_t realIdOf(char16_t hanzi);
+// Runs `read` with the build's program directory as the program directory,
+// the database closed before and after; the program directory is put back.
+void inBuildDatabase(const std::function<void()>& read);

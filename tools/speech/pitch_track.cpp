@@ -62,14 +62,16 @@ std::vector<PitchFrame> trackPitch(const std::vector<std::int16_t>& samples, int
     const int shortest = int(rate / kHighestHertz);
     const int longest = int(rate / kLowestHertz);
     if (rate <= 0 || frame <= longest || samples.size() < std::size_t(frame)) return frames;
-    double loudest = 0;
+    std::vector<double> loudness;
     for (std::size_t at = 0; at + std::size_t(frame) <= samples.size(); at += std::size_t(hop))
-        loudest = std::max(loudest, rms(samples.data() + at, frame));
-    for (std::size_t at = 0; at + std::size_t(frame) <= samples.size(); at += std::size_t(hop)) {
+        loudness.push_back(rms(samples.data() + at, frame));
+    const double loudest = *std::max_element(loudness.begin(), loudness.end());
+    for (std::size_t i = 0; i < loudness.size(); ++i) {
+        const std::size_t at = i * std::size_t(hop);
         PitchFrame f;
         f.seconds = double(at) / rate;
         const std::int16_t* x = samples.data() + at;
-        if (rms(x, frame) >= kQuietShare * loudest) {
+        if (loudness[i] >= kQuietShare * loudest) {
             double p = period(x, frame, shortest, longest);
             if (p > 0) f.hertz = rate / p;
         }

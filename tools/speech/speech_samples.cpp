@@ -74,22 +74,23 @@ void drawContour(Surface* s, const std::vector<PitchFrame>& frames, Color colour
 
 bool writePlot(const std::string& path, const std::vector<std::vector<PitchFrame>>& tones) {
     Surface* s = createSurface(kWidth, kHeight);
-    text::FontDescription description;
-    description.face = "Arial";
-    description.height = 12;
-    text::Font* font = text::createFont(description);
-    selectFont(s, font);
-    setBackgroundMode(s, BackgroundMode::Transparent);
-    setTextColor(s, 0x404040);
-    drawAxes(s);
-    for (std::size_t t = 0; t < tones.size(); ++t) {
-        drawContour(s, tones[t], kToneColours[t]);
-        setTextColor(s, kToneColours[t]);
-        label(s, kLeft + 10 + 60 * int(t), kBottom + 20, "ma" + std::to_string(t + 1));
+    std::vector<std::uint32_t> pixels;
+    {
+        text::FontDescription description;
+        description.face = "Arial";
+        description.height = 12;
+        SelectedFont font(s, text::createFont(description));
+        setBackgroundMode(s, BackgroundMode::Transparent);
+        setTextColor(s, 0x404040);
+        drawAxes(s);
+        for (std::size_t t = 0; t < tones.size(); ++t) {
+            drawContour(s, tones[t], kToneColours[t]);
+            setTextColor(s, kToneColours[t]);
+            label(s, kLeft + 10 + 60 * int(t), kBottom + 20, "ma" + std::to_string(t + 1));
+        }
+        pixels = surfacePixels(s);
     }
-    std::vector<std::uint32_t> pixels = surfacePixels(s);
-    deleteSurface(s);  // before the font it holds
-    text::deleteFont(font);
+    deleteSurface(s);
     return writePng(path, pixels.data(), kWidth, kHeight);
 }
 

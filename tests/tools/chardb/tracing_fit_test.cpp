@@ -13,9 +13,7 @@
 #include <random>
 
 #include "data/character_database.h"
-#include "hanzi/stroke_geometry.h"
 #include "platform/program_files.h"
-#include "practice/stroke_tracing.h"
 #include "tests/support/learner_pen.h"
 
 namespace {
@@ -86,30 +84,23 @@ TEST_F(TracingFit, HandsOnAMouseCompleteNearlyEveryCharacter) {
 }
 
 TEST_F(TracingFit, WrongTracesAreCaught) {
-    int tried[4] = {}, caught[4] = {};
-    std::string missed[4];
-    auto count = [&](int guard, const StrokeBuffer& b, int s, const PenContact& wrong, std::size_t id) {
-        ++tried[guard];
-        bool c = traceWrong(b, s, wrong).caught;
-        caught[guard] += c;
-        if (!c && missed[guard].size() < 200) missed[guard] += " " + std::to_string(id) + "/" + std::to_string(s + 1);
-    };
+    int tried[kWrongTraceKinds] = {}, caught[kWrongTraceKinds] = {};
+    std::string missed[kWrongTraceKinds];
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const StrokeBuffer& b = characters[i];
         for (int s = 0; s < b.strokeCount; ++s) {
-            std::vector<Point> line = strokeLine(b, s);
-            if (!inSquare(line.front(), kStartSquareSide, line.back())) count(0, b, s, backwardContact(line), i + 1);
-            if (s + 1 < b.strokeCount) count(1, b, s, exactContact(strokeLine(b, s + 1), 2.0), i + 1);
-            for (double side : {8.0, -8.0}) {
-                PenContact beside = besideContact(line, side);
-                if (!beside.moves.empty()) count(2, b, s, beside, i + 1);
+            for (const WrongContact& wrong : wrongTracesOf(b, s)) {
+                const int g = wrong.kind;
+                ++tried[g];
+                bool c = traceWrong(b, s, wrong.contact).caught;
+                caught[g] += c;
+                if (!c && missed[g].size() < 200) missed[g] += " " + std::to_string(i + 1) + "/" + std::to_string(s + 1);
             }
-            if (hasCorner(b, s)) count(3, b, s, chordContact(line), i + 1);
         }
     }
-    const char* names[4] = {"stroke drawn backwards", "next stroke first", "8 px beside the stroke",
-                            "chord of a stroke with a corner"};
-    for (int g = 0; g < 4; ++g) std::printf("%-34s caught %d of %d%s\n", names[g], caught[g], tried[g], missed[g].c_str());
+    const char* const* names = kWrongTraceNames;
+    for (int g = 0; g < kWrongTraceKinds; ++g)
+        std::printf("%-34s caught %d of %d%s\n", names[g], caught[g], tried[g], missed[g].c_str());
     for (int g = 0; g < 3; ++g) EXPECT_EQ(caught[g], tried[g]) << names[g];
     EXPECT_GE(caught[3] * 1000, tried[3] * 999);
 }
