@@ -98,14 +98,22 @@ bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block, WholeFile 
 // and an undamaged stroke block; the table runs up to the first record and
 // holds at least ids 0 and 1. The file is read in one go, not entry by entry.
 bool wholeFileIsUsable() {
-    std::vector<std::uint8_t> whole(static_cast<std::size_t>(gFile.size));
-    if (!readAt(0, whole.data(), gFile.size)) return false;
+    // The real file is 2.6 MB; a damaged one far larger is checked piece by
+    // piece rather than held in memory.
+    constexpr std::int64_t kWholeReadLimit = std::int64_t(64) << 20;
+    std::vector<std::uint8_t> whole;
+    WholeFile source = nullptr;
+    if (gFile.size <= kWholeReadLimit) {
+        whole.resize(static_cast<std::size_t>(gFile.size));
+        if (!readAt(0, whole.data(), gFile.size)) return false;
+        source = &whole;
+    }
     std::int64_t tableEnd = gFile.size;
     std::int64_t entries = 0;
     std::vector<std::int32_t> block;
     for (; 4 * entries + 4 <= tableEnd; ++entries) {
-        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries), &whole);
-        if (offset < 4 * (entries + 1) || !readBlock(offset, block, &whole)) return false;
+        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries), source);
+        if (offset < 4 * (entries + 1) || !readBlock(offset, block, source)) return false;
         tableEnd = std::min(tableEnd, offset);
     }
     return entries >= 2;
