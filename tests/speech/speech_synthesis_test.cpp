@@ -56,6 +56,10 @@ const ToneCase kTones[] = {
     {u"ma4", "falling", [](const ContourShape& s) { return s.rise() < 0.85; }},
 };
 
+TEST(PitchTrack, ARateTooLowToTrackGivesNoFrames) {
+    for (int rate : {0, 1, 50, 99}) EXPECT_TRUE(trackPitch(std::vector<std::int16_t>(1000, 100), rate).empty()) << rate;
+}
+
 TEST_F(Synthesis, EachToneHasItsContour) {
     for (const ToneCase& c : kTones) {
         ContourShape s = shapeOf(c.syllable);

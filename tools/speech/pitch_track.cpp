@@ -61,7 +61,8 @@ std::vector<PitchFrame> trackPitch(const std::vector<std::int16_t>& samples, int
     const int hop = int(rate * kHopSeconds);
     const int shortest = int(rate / kHighestHertz);
     const int longest = int(rate / kLowestHertz);
-    if (rate <= 0 || frame <= longest || samples.size() < std::size_t(frame)) return frames;
+    // A rate too low for a whole hop per step has nothing to track (and would never move on).
+    if (rate <= 0 || hop <= 0 || frame <= longest || samples.size() < std::size_t(frame)) return frames;
     std::vector<double> loudness;
     for (std::size_t at = 0; at + std::size_t(frame) <= samples.size(); at += std::size_t(hop))
         loudness.push_back(rms(samples.data() + at, frame));
