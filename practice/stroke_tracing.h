@@ -8,8 +8,9 @@
 // pixels, converted once per character) and the PracticeState, and hands
 // back what it found. The writing exercise window draws the ink, posts the
 // findings to its feedback panel and plays the sounds. Nothing here
-// allocates, so a stylus move costs a few integer comparisons and at most
-// one pass over the rest of the stroke.
+// allocates, so a stylus move costs a few comparisons, a look at the next
+// few points and, for a long move, one pass over the part of the stroke it
+// may have covered.
 #include <cstddef>
 
 #include "hanzi/stroke_buffer.h"
@@ -68,14 +69,22 @@ constexpr int kFinishDistance = 12;        // a lift this close to the end finis
 constexpr int kDirectionErrorsAllowed = 6; // the seventh backward move is fatal
 constexpr double kNoProgressYet = -50.0;   // previous progress right after the target advanced
 constexpr int kLookAhead = 4;              // points the catch-up looks ahead, past farther ones
+constexpr double kBackwardPixels = 1.5;    // back along the stroke by this much is backwards (not one pixel step)
+constexpr double kLongMove = 2.0;          // a longer move is followed along the stroke it passed near...
+constexpr double kStrokePerMove = 46.0;    // ...over at most this much of the stroke...
+constexpr double kPathPerMove = 4.0;       // ...or this many times the move's length...
+constexpr double kTargetLead = 8.0;        // ...and this much for the target ahead of the pen...
+constexpr int kFarOffPath = 20;            // ...lying at most this far from its straight path...
+constexpr int kFollowedNear = 5;           // ...when the pen ends at most this far from a point of it
 
 struct PracticeState {
     int practiceMode = 0;       // 1 while "Practice" is held
     int inputEnabled = 0;       // 1 while an attempt runs
     int currentStroke = -1;     // incremented at every stylus down
     int target = 0;             // the stroke point the pen is heading for
-    double previousProgress = kNoProgressYet;
-    Point lastPen{-1, 0};       // x -1: no contact in progress
+    double previousProgress = kNoProgressYet;  // the farthest along the stroke, in pixels, since the target moved
+    Point lastPen{-1, 0};       // the contact's last position, wherever it is
+    int inContact = 0;          // 1 from stylus down to up
     int farWarned = 0;          // set by the far warning until the pen comes back
     int directionErrors = 0;    // backward moves over the whole attempt
 };
@@ -83,7 +92,7 @@ struct PracticeState {
 // Whether stylus events are judged at all (otherwise the not-accepting cursor).
 inline bool acceptsPen(const PracticeState& state) { return state.practiceMode != 0 && state.inputEnabled != 0; }
 // Whether a contact is in progress (moves are ignored without one).
-inline bool penInContact(const PracticeState& state) { return state.lastPen.x != -1; }
+inline bool penInContact(const PracticeState& state) { return state.inContact != 0; }
 
 // A new character: everything but the previous progress back to the start,
 // practice mode off.

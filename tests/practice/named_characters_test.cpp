@@ -1,8 +1,9 @@
 // Characters of the built database that once were judged unfairly or let a
 // wrong trace through, traced in the real writing exercise: a lift outside
 // the practice view, a stroke ending at the view's edge, a pen whose steps
-// fall awkwardly on a bend, a corner rounded as a hand rounds it, and the
-// wrong traces that must end the attempt.
+// fall awkwardly on a bend, a corner rounded as a hand rounds it, a contact
+// through the view's x = -1, fast pens, a step onto the line, and the wrong
+// traces that must end the attempt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,36 @@ const Case kCases[] = {
      [](const std::vector<Point>& line, const std::vector<Point>&) { return besideContact(line, 8.0); }, Outcome::Fatal},
     {"连: the straight chord of stroke 2", u'连', 1,
      [](const std::vector<Point>& line, const std::vector<Point>&) { return chordContact(line); }, Outcome::Fatal},
+    // The view's x = -1 is a position like any other: the contact goes on
+    // and its lift is judged.
+    {"认: stroke 2 out to x = -1 in one move and lifted there", u'认', 1,
+     [](const std::vector<Point>&, const std::vector<Point>&) { return PenContact{{2, 61}, {{-1, 61}}, {-1, 61}}; },
+     Outcome::Fatal},
+    // One event carries the pen past the corner, 0.9 pixels from the stroke.
+    {"器: stroke 5 round its corner at 6 to 10 px per event", u'器', 4,
+     [](const std::vector<Point>&, const std::vector<Point>&) {
+         return PenContact{{76, 16}, {{82, 16}, {88, 15}, {95, 23}, {93, 28}}, {92, 29}};
+     },
+     Outcome::Clean},
+    {"器: every stroke at 30 px per event", u'器', -2,
+     [](const std::vector<Point>& line, const std::vector<Point>&) { return exactContact(line, 30.0); }, Outcome::Clean},
+    {"子: stroke 2 (a vertical hook) in one jump from its start to its end", u'子', 1,
+     [](const std::vector<Point>& line, const std::vector<Point>&) { return jumpContact(line); }, Outcome::Fatal},
+    {"人: stroke 2, then 15 px out to the side off its end and back", u'人', 1,
+     [](const std::vector<Point>& line, const std::vector<Point>&) { return detourContact(line, 15.0); },
+     Outcome::Fatal},
+    {"人: stroke 2, then back to its middle and forward again", u'人', 1,
+     [](const std::vector<Point>& line, const std::vector<Point>&) { return backToMiddleContact(line); },
+     Outcome::Fatal},
+    // (53, 26) to (53, 27) is a step onto the line, not back along it.
+    {"靠: stroke 2 at 1 px per event with a step from (53, 26) down onto the line", u'靠', 1,
+     [](const std::vector<Point>& line, const std::vector<Point>&) {
+         PenContact c{line.front(), {{48, 27}, {49, 27}, {50, 27}, {51, 27}, {52, 27}, {53, 26}, {53, 27}}, line.back()};
+         for (Point q : exactContact(line, 1.0).moves)
+             if (q.x > 53) c.moves.push_back(q);
+         return c;
+     },
+     Outcome::Clean},
 };
 
 class NamedCharacters : public PracticeTest {};

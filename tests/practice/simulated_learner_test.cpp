@@ -131,15 +131,13 @@ protected:
     }
 };
 
-TEST_F(SimulatedLearner, ExactPensCompleteEveryCharacterAndTheSlowOnesCleanly) {
+TEST_F(SimulatedLearner, ExactPensCompleteEveryCharacterCleanlyAtAnySpeed) {
     for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
-        for (int step = 1; step <= 6; ++step) {
+        for (int step : {1, 2, 3, 4, 5, 6, 15, 20, 30, 40}) {
             Tally t = sweep([&](const std::vector<Point>& line, int) { return exactContact(line, step, rounding); });
             print("exact " + std::to_string(step) + " px, rounded " + (rounding == PenRounding::Nearest ? "to nearest" : "down"), t);
             EXPECT_EQ(t.complete, kCharacters) << step;
-            if (step <= 2) {
-                EXPECT_EQ(t.clean, kCharacters) << step;
-            }
+            EXPECT_EQ(t.clean, kCharacters) << step;
         }
     }
 }
@@ -154,6 +152,7 @@ TEST_F(SimulatedLearner, HandsOnAMouseCompleteNearlyEveryCharacter) {
         {"typical hand", kTypicalHand, 2},
         {"hurried hand", kHurriedHand, 3},
         {"careful hand lifting 3 px past", kCarefulHand, 4},
+        {"hand at 600 px/s, 60 Hz", kQuickHand, 5},
     };
     hands[3].style.lift[0] = hands[3].style.lift[1] = 3.0;
     std::map<std::string, Tally> tallies;
@@ -163,10 +162,12 @@ TEST_F(SimulatedLearner, HandsOnAMouseCompleteNearlyEveryCharacter) {
         print(hand.name, t);
         tallies[hand.name] = t;
     }
-    EXPECT_GE(tallies["typical hand"].complete, kCharacters * 99 / 100);
-    EXPECT_GE(tallies["typical hand"].clean, kCharacters * 70 / 100);
-    EXPECT_GE(tallies["hurried hand"].complete, kCharacters * 95 / 100);
+    EXPECT_GE(tallies["careful hand"].clean, kCharacters * 99 / 100);
+    EXPECT_GE(tallies["typical hand"].complete, kCharacters * 995 / 1000);
+    EXPECT_GE(tallies["typical hand"].clean, kCharacters * 97 / 100);
+    EXPECT_GE(tallies["hurried hand"].complete, kCharacters * 97 / 100);
     EXPECT_GE(tallies["careful hand lifting 3 px past"].clean, kCharacters * 99 / 100);
+    EXPECT_GE(tallies["hand at 600 px/s, 60 Hz"].complete, kCharacters * 99 / 100);
 }
 
 TEST_F(SimulatedLearner, WrongTracesAreCaughtWithAFatalLine) {
@@ -187,12 +188,7 @@ TEST_F(SimulatedLearner, WrongTracesAreCaughtWithAFatalLine) {
     for (int g = 0; g < kWrongTraceKinds; ++g)
         std::printf("%-34s caught %d of %d%s\n", kWrongTraceNames[g], guards[g].caught, guards[g].tried,
                     guards[g].missed.c_str());
-    const Guard &backwards = guards[Backwards], &nextFirst = guards[NextFirst], &beside = guards[Beside],
-                &chord = guards[Chord];
-    EXPECT_EQ(backwards.caught, backwards.tried);
-    EXPECT_EQ(nextFirst.caught, nextFirst.tried);
-    EXPECT_EQ(beside.caught, beside.tried);
-    EXPECT_GE(chord.caught * 1000, chord.tried * 999);
+    for (int g = 0; g < kWrongTraceKinds; ++g) EXPECT_EQ(guards[g].caught, guards[g].tried) << kWrongTraceNames[g];
 }
 
 }  // namespace

@@ -56,9 +56,10 @@ protected:
         for (int x = 21; x <= 80; ++x) move(x, 20);
         up(80, 20);
     }
-    // A step back and forth on stroke A near its start (one backward move each).
+    // A step back and forth on stroke A near its start (one backward move
+    // each: 2 pixels back).
     F backAndForth() {
-        move(21, 20);
+        move(22, 20);
         return move(20, 20);
     }
 };
@@ -107,7 +108,7 @@ TEST_F(Tracing, BackwardMovesAreCountedOverTheWholeAttempt) {
     // The second stroke goes on counting: the 4th to 6th are silent, the 7th is fatal.
     down(50, 40);
     auto backAndForthB = [&] {
-        move(50, 41);
+        move(50, 42);
         return move(50, 40);
     };
     EXPECT_EQ(backAndForthB(), F{});
@@ -115,6 +116,20 @@ TEST_F(Tracing, BackwardMovesAreCountedOverTheWholeAttempt) {
     EXPECT_EQ(backAndForthB(), F{});
     EXPECT_EQ(backAndForthB(), F{Finding::DirectionFatal});
     EXPECT_EQ(state.inputEnabled, 0);
+}
+
+TEST_F(Tracing, APixelStepBackOrAStepOntoTheLineIsNotBackwards) {
+    // Points rounded to whole pixels: the line leans by a pixel between
+    // (20, 20), (22, 21) and (24, 20); its direction is level.
+    strokes = strokesOf({{20, 20, 0, 22, 21, 0, 24, 20, 0, 26, 20, 0, 28, 21, 0, 30, 20, 0, 32, 20, 0, 34, 20, 0}});
+    down(20, 20);
+    EXPECT_EQ(move(21, 20), F{});
+    EXPECT_EQ(move(22, 20), F{});
+    EXPECT_EQ(move(22, 21), F{});  // onto the line
+    EXPECT_EQ(move(21, 21), F{});  // a pixel back
+    EXPECT_EQ(move(23, 20), F{});
+    EXPECT_EQ(state.directionErrors, 0);
+    EXPECT_EQ(move(21, 20), F{Finding::DirectionWarning});  // two back: a real turn back
 }
 
 TEST_F(Tracing, TheDirectionCountSurvivesPracticeButNotRestartOrANewCharacter) {
@@ -179,18 +194,20 @@ TEST_F(Tracing, LiftingWithinTwelvePixelsOfTheEndFinishesTheStroke) {
 
 TEST_F(Tracing, ALiftFarFromTheEndIsTooLongWhenTheLastMoveWentPastIt) {
     // Three points with a long last segment: the move that reaches for the
-    // last point has not been checked for running past it yet.
-    strokes = strokesOf({{20, 60, 0, 22, 60, 0, 42, 60, 0}});
+    // last point has not been checked for running past it yet, and it is
+    // already 3.2 along the last segment at (22, 62).
+    strokes = strokesOf({{20, 60, 0, 22, 60, 0, 22, 100, 0}});
     struct Case {
-        int lastX;
+        int lastY;
         Finding finding;
-    } cases[] = {{26, Finding::StrokeTooLong}, {23, Finding::ShouldContinue}};
+    } cases[] = {{62, Finding::StrokeTooLong}, {61, Finding::ShouldContinue}};
     for (const Case& c : cases) {
         state = PracticeState{};
         enterPractice(state);
         down(20, 60);
-        move(c.lastX, 60);
-        EXPECT_EQ(up(c.lastX, 60), F{c.finding}) << c.lastX;
+        move(22, 60);
+        EXPECT_EQ(move(22, c.lastY), F{}) << c.lastY;
+        EXPECT_EQ(up(22, c.lastY), F{c.finding}) << c.lastY;
     }
 }
 

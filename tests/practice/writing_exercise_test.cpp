@@ -246,7 +246,7 @@ TEST_F(WritingExercise, ANewCharacterStartsTheCountsAfresh) {
     openOn({1, 2});
     press(u" Practice");
     down(stroke(0).front());
-    move(Point{stroke(0)[0].x + 1, stroke(0)[0].y});
+    move(Point{stroke(0)[0].x + 2, stroke(0)[0].y});
     auto back = move(stroke(0)[0]);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].text, "Warning: Incorrect Direction!");

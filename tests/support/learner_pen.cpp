@@ -30,6 +30,7 @@ PenContact exactContact(const std::vector<Point>& line, double step, PenRounding
 const HandStyle kCarefulHand{{1, 2}, {0.5, 1}, {40, 80}, 0.3, {1, 3}, 0.0, {8, 12}, 1.5, {-2, 2}};
 const HandStyle kTypicalHand{{1, 3}, {1, 2}, {30, 80}, 0.5, {1, 6}, 0.02, {8, 12}, 3.0, {-3, 3}};
 const HandStyle kHurriedHand{{2, 3}, {2, 3}, {30, 80}, 0.7, {2, 6}, 0.06, {8, 12}, 4.0, {-4, 4}};
+const HandStyle kQuickHand{{1, 3}, {1, 2}, {30, 80}, 0.5, {10, 10}, 0.0, {10, 10}, 3.0, {-3, 3}};
 
 namespace {
 
@@ -166,17 +167,103 @@ PenContact backwardContact(const std::vector<Point>& line) {
 
 PenContact besideContact(const std::vector<Point>& line, double offset) {
     // Off to the side from the first move on, and beside it all along: the
-    // positions that come nearer than 7.5 pixels to some part of the stroke
-    // (inside a bend) are left out.
+    // positions that come nearer than 7.5 pixels (8 beside) or 7 (7 beside)
+    // to some part of the stroke (inside a bend, or rounded towards it) are
+    // left out.
     PenContact c{line.front(), {}, line.back()};
+    const double nearest = std::min(7.5, std::abs(offset));
     for (Point q : penAlong(line, 2.0, std::vector<double>(400, offset)))
-        if (distanceToLine(line, q) >= 7.5) c.moves.push_back(q);
+        if (distanceToLine(line, q) >= nearest) c.moves.push_back(q);
     if (!c.moves.empty()) c.up = c.moves.back();
     return c;
 }
 
 PenContact chordContact(const std::vector<Point>& line) {
     return exactContact({line.front(), line.back()}, 2.0);
+}
+
+namespace {
+
+// Straight from the last move (or the down) to `to`, 2 pixels per event.
+void lineTo(PenContact& c, Point to) {
+    Point from = c.moves.empty() ? c.down : c.moves.back();
+    for (Point q : penAlong({from, to}, 2.0)) addMove(c.moves, c.down, q);
+}
+
+// Along the points from the last move (or the down), 2 pixels per event.
+void alongTo(PenContact& c, const std::vector<Point>& points) {
+    std::vector<Point> line{c.moves.empty() ? c.down : c.moves.back()};
+    line.insert(line.end(), points.begin(), points.end());
+    std::vector<Point> unique{line.front()};
+    for (Point p : line)
+        if (p.x != unique.back().x || p.y != unique.back().y) unique.push_back(p);
+    if (unique.size() < 2) return;
+    for (Point q : penAlong(unique, 2.0)) addMove(c.moves, c.down, q);
+}
+
+}  // namespace
+
+PenContact jumpContact(const std::vector<Point>& line) { return PenContact{line.front(), {line.back()}, line.back()}; }
+
+PenContact detourContact(const std::vector<Point>& line, double pixels) {
+    PenContact c = exactContact(line, 2.0);
+    // Out at right angles to the stroke's last few pixels.
+    Point end = line.back(), before = line.front();
+    for (auto p = line.rbegin(); p != line.rend(); ++p)
+        if (std::hypot(p->x - end.x, p->y - end.y) >= 4) {
+            before = *p;
+            break;
+        }
+    double dx = end.x - before.x, dy = end.y - before.y, l = std::hypot(dx, dy);
+    if (l == 0) dx = 1, dy = 0, l = 1;
+    // To the side away from the stroke (a hooked end curls towards it).
+    Point out[2];
+    for (int side : {0, 1}) {
+        double sign = side == 0 ? 1.0 : -1.0;
+        out[side] = Point{int(std::lround(end.x - sign * dy / l * pixels)), int(std::lround(end.y + sign * dx / l * pixels))};
+    }
+    lineTo(c, distanceToLine(line, out[0]) >= distanceToLine(line, out[1]) ? out[0] : out[1]);
+    lineTo(c, end);
+    c.up = end;
+    return c;
+}
+
+PenContact backToMiddleContact(const std::vector<Point>& line) {
+    PenContact c = exactContact(line, 2.0);
+    std::size_t middle = line.size() / 2;
+    std::vector<Point> back(line.rbegin(), line.rend() - middle);
+    alongTo(c, back);
+    alongTo(c, std::vector<Point>(line.begin() + middle, line.end()));
+    c.up = line.back();
+    return c;
+}
+
+PenContact legsReversedContact(const StrokeBuffer& strokes, int stroke) {
+    const std::vector<Point> line = strokeLine(strokes, stroke);
+    // The corner is the point after the one marked as turning.
+    std::size_t corner = 0;
+    for (int j = 0; j + 1 < pointCount(strokes, stroke); ++j)
+        if (strokePoints(strokes, stroke)[j].turn == 1) corner = j + 1;
+    PenContact c{line[corner], {}, line[corner]};
+    alongTo(c, std::vector<Point>(line.begin() + corner + 1, line.end()));
+    lineTo(c, line.front());
+    alongTo(c, std::vector<Point>(line.begin() + 1, line.begin() + corner + 1));
+    c.up = line[corner];
+    return c;
+}
+
+PenContact scribbleContact(const std::vector<Point>& line, std::mt19937& random) {
+    std::uniform_int_distribution<int> place(0, 129);
+    PenContact c{line.front(), {}, line.front()};
+    for (int i = 0; i < 6; ++i) lineTo(c, Point{place(random), place(random)});
+    if (!c.moves.empty()) c.up = c.moves.back();
+    return c;
+}
+
+double strokeLength(const std::vector<Point>& line) {
+    double length = 0;
+    for (std::size_t i = 1; i < line.size(); ++i) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    return length;
 }
 
 bool hasCorner(const StrokeBuffer& strokes, int stroke) {
@@ -195,8 +282,11 @@ bool chordStrays(const std::vector<Point>& line, double pixels) {
     return false;
 }
 
-const char* const kWrongTraceNames[kWrongTraceKinds] = {"stroke drawn backwards", "next stroke first",
-                                                        "8 px beside the stroke", "chord of a stroke with a corner"};
+const char* const kWrongTraceNames[kWrongTraceKinds] = {
+    "stroke drawn backwards",       "next stroke first",          "8 px beside the stroke",
+    "chord of a stroke with a corner", "one jump across a bent stroke", "15 px detour off the end",
+    "back to the middle after the end", "legs of a bent stroke reversed", "a scribble",
+    "7 px beside the stroke"};
 
 std::vector<WrongContact> wrongTracesOf(const StrokeBuffer& strokes, int stroke) {
     std::vector<WrongContact> wrong;
@@ -204,11 +294,24 @@ std::vector<WrongContact> wrongTracesOf(const StrokeBuffer& strokes, int stroke)
     if (!inSquare(line.front(), kStartSquareSide, line.back())) wrong.push_back({Backwards, backwardContact(line)});
     if (stroke + 1 < strokes.strokeCount)
         wrong.push_back({NextFirst, exactContact(strokeLine(strokes, stroke + 1), 2.0)});
-    for (double side : {8.0, -8.0}) {
+    for (double side : {8.0, -8.0, 7.0, -7.0}) {
         PenContact beside = besideContact(line, side);
-        if (!beside.moves.empty()) wrong.push_back({Beside, std::move(beside)});
+        if (!beside.moves.empty()) wrong.push_back({std::abs(side) == 8.0 ? Beside : Beside7, std::move(beside)});
     }
-    if (hasCorner(strokes, stroke)) wrong.push_back({Chord, chordContact(line)});
+    const double length = strokeLength(line);
+    if (hasCorner(strokes, stroke)) {
+        wrong.push_back({Chord, chordContact(line)});
+        // A jump over no more of a stroke than a fast pen covers between two
+        // reports is that pen's stroke: the same stylus events.
+        if (length > kJumpableStroke) wrong.push_back({Jump, jumpContact(line)});
+        wrong.push_back({LegsReversed, legsReversedContact(strokes, stroke)});
+    }
+    wrong.push_back({Detour, detourContact(line, 15.0)});
+    // Back to the middle of a short stroke is fewer than seven moves back.
+    if (length >= kLongEnoughToCountBack) wrong.push_back({BackToMiddle, backToMiddleContact(line)});
+    // The same scribble for the same stroke every time.
+    std::mt19937 random(std::uint32_t(stroke * 7919 + line.front().x * 131 + line.front().y));
+    wrong.push_back({Scribble, scribbleContact(line, random)});
     return wrong;
 }
 

@@ -51,17 +51,35 @@ struct HandStyle {
 extern const HandStyle kCarefulHand;  // 1 px off, steps 1-3 px
 extern const HandStyle kTypicalHand;  // 2 px off, steps 1-6 px, a jump now and then
 extern const HandStyle kHurriedHand;  // 3 px off, steps 2-6 px, jumps on 6 % of the events
+// The typical hand's path sampled in time: 600 pixels a second reported 60
+// times a second, 10 px between events.
+extern const HandStyle kQuickHand;
 PenContact handContact(const std::vector<Point>& line, const HandStyle& hand, std::mt19937& random);
 
 // Wrong traces. Backwards: down on the last point, along the stroke to the
 // first. Beside: down on the first point, then `offset` pixels to one side
 // of the stroke (negative: the other side) all along it, up beside the end.
-// A stroke too short or too curled to run 8 pixels beside it gets no moves
+// A stroke too short or too curled to run that far beside it gets no moves
 // (every position would come nearer to some part of it). Chord: down on the
-// first point, straight to the last.
+// first point, straight to the last. Jump: down on the first point, one
+// move to the last. Detour: the whole stroke, then `pixels` straight out to
+// the side off its end and back, up on the end. Back to the middle: the
+// whole stroke, back along it to its middle and forward again, up on the
+// end. Legs reversed: the last leg (from the last corner) first, then
+// straight to the start and the legs before it, up on the last corner.
+// Scribble: down on the first point, then straight lines through a few
+// random places of the view, up on the last.
 PenContact backwardContact(const std::vector<Point>& line);
 PenContact besideContact(const std::vector<Point>& line, double offset);
 PenContact chordContact(const std::vector<Point>& line);
+PenContact jumpContact(const std::vector<Point>& line);
+PenContact detourContact(const std::vector<Point>& line, double pixels);
+PenContact backToMiddleContact(const std::vector<Point>& line);
+PenContact legsReversedContact(const StrokeBuffer& strokes, int stroke);
+PenContact scribbleContact(const std::vector<Point>& line, std::mt19937& random);
+
+// The length of the stroke's polyline in pixels.
+double strokeLength(const std::vector<Point>& line);
 
 // Whether the stroke has a corner, and whether its straight chord strays
 // more than `pixels` from it somewhere (a chord closer than the far limit
@@ -71,10 +89,29 @@ bool chordStrays(const std::vector<Point>& line, double pixels);
 
 // The wrong traces tried on every stroke, each where it can be told from
 // the stroke: backwards unless its end lies in its own start square (it reads
-// the same both ways), the next stroke traced in its place, 8 pixels beside
-// it on either side where it has room, and the chord of a stroke with a
-// corner.
-enum WrongTrace : int { Backwards, NextFirst, Beside, Chord, kWrongTraceKinds };
+// the same both ways), the next stroke traced in its place, 8 and 7 pixels
+// beside it on either side where it has room, and for a stroke with a
+// corner its chord, its legs in the wrong order and, where it is longer
+// than kJumpableStroke pixels, one jump from its start to its end; for
+// every stroke a 15 pixel detour off its end, a scribble and, where it is
+// at least kLongEnoughToCountBack pixels long, a way back to its middle
+// after the end (seven moves back end the attempt). All at 2 pixels per
+// event (the jump: one event).
+constexpr double kJumpableStroke = 60.0;
+constexpr double kLongEnoughToCountBack = 32.0;
+enum WrongTrace : int {
+    Backwards,
+    NextFirst,
+    Beside,
+    Chord,
+    Jump,
+    Detour,
+    BackToMiddle,
+    LegsReversed,
+    Scribble,
+    Beside7,
+    kWrongTraceKinds
+};
 extern const char* const kWrongTraceNames[kWrongTraceKinds];
 struct WrongContact {
     WrongTrace kind;

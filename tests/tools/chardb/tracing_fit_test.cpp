@@ -50,18 +50,20 @@ struct TracingFit : ::testing::Test {
     }
 };
 
-TEST_F(TracingFit, ExactPensCompleteEveryCharacterAndTheSlowOnesCleanly) {
+// Exact pens at 1 to 6 pixels per stylus event, and at 15 to 40 (a quick
+// stroke on a mouse reporting 60 to 125 times a second).
+const int kExactSteps[] = {1, 2, 3, 4, 5, 6, 15, 20, 30, 40};
+
+TEST_F(TracingFit, ExactPensCompleteEveryCharacterCleanlyAtAnySpeed) {
     for (PenRounding rounding : {PenRounding::Nearest, PenRounding::Down}) {
-        for (int step = 1; step <= 6; ++step) {
+        for (int step : kExactSteps) {
             std::string name = "exact " + std::to_string(step) + " px, rounded " +
                                (rounding == PenRounding::Nearest ? "to nearest" : "down");
             Tally t = sweep(name.c_str(), [&](const std::vector<Point>& line, int) {
                 return exactContact(line, step, rounding);
             });
             EXPECT_EQ(t.complete, kCharacters) << name;
-            if (step <= 2) {
-                EXPECT_EQ(t.clean, kCharacters) << name;
-            }
+            EXPECT_EQ(t.clean, kCharacters) << name;
         }
     }
 }
@@ -73,14 +75,17 @@ TEST_F(TracingFit, HandsOnAMouseCompleteNearlyEveryCharacter) {
     };
     HandStyle pastTheEnd = kCarefulHand;
     pastTheEnd.lift[0] = pastTheEnd.lift[1] = 3.0;
-    sweep("careful hand", hand(kCarefulHand));
+    Tally careful = sweep("careful hand", hand(kCarefulHand));
     Tally typical = sweep("typical hand", hand(kTypicalHand));
     Tally hurried = sweep("hurried hand", hand(kHurriedHand));
     Tally past = sweep("careful hand lifting 3 px past", hand(pastTheEnd));
-    EXPECT_GE(typical.complete, kCharacters * 99 / 100);
-    EXPECT_GE(typical.clean, kCharacters * 70 / 100);
-    EXPECT_GE(hurried.complete, kCharacters * 95 / 100);
+    Tally quick = sweep("hand at 600 px/s, 60 Hz", hand(kQuickHand));
+    EXPECT_GE(careful.clean, kCharacters * 99 / 100);
+    EXPECT_GE(typical.complete, kCharacters * 995 / 1000);
+    EXPECT_GE(typical.clean, kCharacters * 97 / 100);
+    EXPECT_GE(hurried.complete, kCharacters * 97 / 100);
     EXPECT_GE(past.clean, kCharacters * 99 / 100);
+    EXPECT_GE(quick.complete, kCharacters * 99 / 100);
 }
 
 TEST_F(TracingFit, WrongTracesAreCaught) {
@@ -101,8 +106,7 @@ TEST_F(TracingFit, WrongTracesAreCaught) {
     const char* const* names = kWrongTraceNames;
     for (int g = 0; g < kWrongTraceKinds; ++g)
         std::printf("%-34s caught %d of %d%s\n", names[g], caught[g], tried[g], missed[g].c_str());
-    for (int g = 0; g < 3; ++g) EXPECT_EQ(caught[g], tried[g]) << names[g];
-    EXPECT_GE(caught[3] * 1000, tried[3] * 999);
+    for (int g = 0; g < kWrongTraceKinds; ++g) EXPECT_EQ(caught[g], tried[g]) << names[g];
 }
 
 }  // namespace
