@@ -3,10 +3,11 @@
 // the way through the window system (the input queue, the practice view's
 // judgement, the ink line, the repaint, pumpMessages, the paint and the
 // composition of the screen).
-// `practice_bench --moves N` runs only N moves (tracing the Learning List's
-// characters over and over), with valgrind's instruction counting switched
-// on around them:
-//   valgrind --tool=callgrind --collect-atstart=no build/bench/practice_bench --moves 2000
+// `practice_bench --moves N [--step S]` runs only N moves (tracing the
+// Learning List's characters over and over, S pixels apart along the
+// strokes, 1 unless given: 40 is a quick stroke on a mouse), with
+// valgrind's instruction counting switched on around them:
+//   valgrind --tool=callgrind --collect-atstart=no build/bench/practice_bench --moves 2000 --step 40
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -55,6 +56,7 @@ bool startPracticing() {
 // lifts the stylus and puts it down on the next stroke (on the next
 // character after the last one, back to the first after the last character).
 struct Learner {
+    double step = 1.0;
     int stroke = -1;
     std::vector<Point> moves;
     std::size_t m = 0;
@@ -83,7 +85,7 @@ struct Learner {
         std::vector<Point> line = strokeLine(writingExercise().practiceView->buffer, stroke);
         inputStylus(Msg::StylusDown, screen(line.front()));
         drainMessages();
-        moves = penAlong(line, 1.0);
+        moves = penAlong(line, step);
         m = 0;
     }
 };
@@ -113,9 +115,10 @@ void BM_PracticeMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PracticeMove)->Unit(benchmark::kMicrosecond);
 
-int countMoves(int wanted) {
+int countMoves(int wanted, double step) {
     if (!startPracticing()) return 1;
     Learner learner;
+    learner.step = step;
     CALLGRIND_ZERO_STATS;
     for (int moves = 0; moves < wanted; ++moves) {
         Point q;
@@ -124,7 +127,7 @@ int countMoves(int wanted) {
         move(q);
         CALLGRIND_TOGGLE_COLLECT;
     }
-    std::printf("%d practice moves\n", wanted);
+    std::printf("%d practice moves, %g px apart\n", wanted, step);
     stopPenvesta();
     return 0;
 }
@@ -132,7 +135,8 @@ int countMoves(int wanted) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--moves") return countMoves(std::atoi(argv[2]));
+    if ((argc == 3 || (argc == 5 && std::string(argv[3]) == "--step")) && std::string(argv[1]) == "--moves")
+        return countMoves(std::atoi(argv[2]), argc == 5 ? std::atof(argv[4]) : 1.0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
