@@ -264,6 +264,96 @@ TEST_F(Tracing, NothingIsPostedAfterAFatalFindingInTheSameEvent) {
     EXPECT_EQ(j.cornerPoint, 3);  // the steps after it still run
 }
 
+TEST_F(Tracing, AContactLastsFromDownToUpWhereverThePenGoes) {
+    // x = -1 and far off the view are positions like any other.
+    for (Point out : {Point{-1, 20}, Point{40, -1}, Point{-2000, 3000}}) {
+        state = PracticeState{};
+        enterPractice(state);
+        down(20, 20);
+        move(out.x, out.y);
+        EXPECT_TRUE(penInContact(state)) << out.x << ", " << out.y;
+        EXPECT_EQ(state.inputEnabled, 0) << "far from the line";
+        state.inputEnabled = 1;  // judge the lift as well
+        EXPECT_EQ(up(out.x, out.y), F{Finding::ShouldContinue}) << out.x << ", " << out.y;
+        EXPECT_FALSE(penInContact(state));
+    }
+}
+
+// A stroke level from (20, 20) to (60, 20), then down to (60, 60): a point
+// every 2 pixels, the one before the corner marked.
+StrokeBuffer bentStroke() {
+    std::vector<std::int32_t> bent = level(20, 58, 20);
+    bent[bent.size() - 1] = 1;
+    for (int y = 20; y <= 60; y += 2) bent.insert(bent.end(), {60, y, 0});
+    return strokesOf({bent});
+}
+
+TEST_F(Tracing, AFastPenRoundACornerIsFollowedButAJumpAcrossTheStrokeIsNot) {
+    strokes = bentStroke();
+    struct Case {
+        const char* name;
+        std::vector<Point> moves;
+        Finding last;  // the last line of the contact
+    } cases[] = {
+        {"20 px per event", {{40, 20}, {60, 20}, {60, 40}, {60, 60}}, Finding::CharacterComplete},
+        {"30 px per event, the corner cut", {{50, 20}, {60, 40}, {60, 60}}, Finding::CharacterComplete},
+        {"one jump from start to end", {{60, 60}}, Finding::FarFromLineFatal},
+        {"the chord at 5 px per event", {{24, 24}, {28, 28}, {32, 32}, {36, 36}}, Finding::FarFromLineFatal},
+    };
+    for (const Case& c : cases) {
+        state = PracticeState{};
+        enterPractice(state);
+        down(20, 20);
+        F lines;
+        for (Point q : c.moves) {
+            F more = move(q.x, q.y);
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
+        if (state.inputEnabled) {
+            F more = up(c.moves.back().x, c.moves.back().y);
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
+        ASSERT_FALSE(lines.empty()) << c.name;
+        EXPECT_EQ(lines.back(), c.last) << c.name;
+        if (c.last == Finding::CharacterComplete) {
+            for (Finding f : lines) EXPECT_FALSE(isWarning(f)) << c.name;
+        }
+    }
+}
+
+TEST_F(Tracing, AfterTheLastPointThePenMayRunOnButNotAsideOrBack) {
+    struct Case {
+        const char* name;
+        std::vector<Point> moves;  // after stroke A traced to its end at (80, 20)
+        Finding finding;           // the last line they post
+        int directionErrors;
+    } cases[] = {
+        {"straight on", {{90, 20}}, Finding{}, 0},
+        {"5 px aside", {{82, 22}, {82, 25}}, Finding::FarFromLineWarning, 0},
+        {"7 px aside", {{82, 24}, {82, 27}}, Finding::FarFromLineFatal, 0},
+        {"15 px aside off the end", {{80, 22}, {80, 26}, {80, 30}, {80, 35}}, Finding::FarFromLineFatal, 0},
+        {"back along the stroke", {{78, 20}, {76, 20}}, Finding::DirectionWarning, 1},
+    };
+    for (const Case& c : cases) {
+        state = PracticeState{};
+        enterPractice(state);
+        down(20, 20);
+        for (int x = 21; x <= 80; ++x) move(x, 20);
+        ASSERT_EQ(state.target, 30);
+        F lines;
+        for (Point q : c.moves) {
+            F more = move(q.x, q.y);
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
+        if (c.finding == Finding{}) {
+            EXPECT_EQ(lines, F{}) << c.name;
+        } else {
+            EXPECT_EQ(lines.empty() ? Finding{} : lines.back(), c.finding) << c.name;
+        }
+        EXPECT_EQ(state.directionErrors, c.directionErrors) << c.name;
+    }
+}
+
 TEST(FindingLines, NameTheStrokeWhereTheyHaveANumber) {
     char16_t line[kFeedbackLineUnits];
     EXPECT_EQ(formatFinding(Finding::StartedStroke, 12, line), 24u);
