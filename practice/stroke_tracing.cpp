@@ -86,7 +86,8 @@ Direction directionAt(const Stroke& stroke, int k) {
 // in its own direction, so that a pen running straight past its end is on
 // it and one beside it is not.
 int distanceToStroke(const Stroke& stroke, int last, Point q) {
-    double best = pixelDistance(q, stroke.at(0));
+    const Point start = stroke.at(0);
+    double best = length(double(q.x) - start.x, double(q.y) - start.y);
     for (int j = 1; j <= last; ++j) {
         Point a = stroke.at(j - 1), b = stroke.at(j);
         double bx = double(b.x) - a.x, by = double(b.y) - a.y, l2 = bx * bx + by * by;
@@ -128,8 +129,9 @@ void judgeBackwardMove(PracticeState& state, Judgement& judgement) {
 }
 
 // Whether the pen at `along` went back from the farthest it had come since
-// the target last moved: by a pixel or more. Less is the wobble of a pen
-// rounded to whole pixels, or a move onto the line.
+// the target last moved, by kBackwardPixels or more. Less is one pixel step
+// (a diagonal one is 1.4), the wobble of a pen rounded to whole pixels, or
+// a move onto the line.
 bool goesBack(const PracticeState& state, double along) {
     return state.previousProgress != kNoProgressYet && along <= state.previousProgress - kBackwardPixels;
 }
