@@ -65,20 +65,44 @@ copy_kills() {
     scores "$program/scores.dat" 8 9
     words "$program/penv.opt" $(seq 100 168)
     echo "echo ran" >"$WORK/ran.script"
-    # How many file operations a whole start makes, to pick moments among them.
+    # The file operations of the copy within a whole start (from the first
+    # one in the learner directory to the removal of the mark), to pick the
+    # moments of the kills among them.
     local home=$WORK/copy-home
     rm -rf "$home"
+    # "CALL N" for each: strace counts each system call on its own.
+    local moments
+    moments=$(HOME=$home XDG_DATA_HOME= strace -f -e trace=openat,write,rename,unlink,fsync \
+        "$SCRIPT_PROGRAM" --program-dir "$program" "$WORK/ran.script" 2>&1 >/dev/null | python3 -c '
+import re, sys
+counts = {}
+inside = False
+for line in sys.stdin:
+    m = re.search(r"\b(openat|write|rename|unlink|fsync)\(", line)
+    if not m:
+        continue
+    call = m.group(1)
+    counts[call] = counts.get(call, 0) + 1
+    if "penvesta-chinese/" in line and "/.local/share/" in line:
+        inside = True
+    if inside:
+        print(call, counts[call])
+    if "copy.complete\")" in line and "unlink" in line:
+        break
+')
     local total
-    total=$(HOME=$home XDG_DATA_HOME= strace -f -c -e trace=openat,write,rename,unlink,fsync \
-        "$SCRIPT_PROGRAM" --program-dir "$program" "$WORK/ran.script" 2>&1 >/dev/null | awk '/total/ {print $3}')
-    local complete=0 killed=0 left=0
+    total=$(echo "$moments" | wc -l)
+    local complete=0 killed=0 left=0 cut=0
     for ((round = 0; round < rounds; ++round)); do
         rm -rf "$home"
-        local when=$((RANDOM % total + 1))
-        HOME=$home XDG_DATA_HOME= strace -f -o /dev/null -e trace=openat,write,rename,unlink,fsync \
-            -e inject=openat,write,rename,unlink,fsync:signal=KILL:when=$when \
-            "$SCRIPT_PROGRAM" --program-dir "$program" "$WORK/ran.script" >/dev/null 2>&1
+        local call when
+        read -r call when < <(echo "$moments" | sed -n "$((RANDOM % total + 1))p")
+        (HOME=$home XDG_DATA_HOME= strace -f -o /dev/null -e trace=$call \
+            -e inject=$call:signal=KILL:when=$when \
+            "$SCRIPT_PROGRAM" --program-dir "$program" "$WORK/ran.script" >/dev/null 2>&1) 2>/dev/null
         [ $? -ne 0 ] && killed=$((killed + 1))
+        # What the kill left: the copy's files, by kind.
+        ls "$home/.local/share/penvesta-chinese" 2>/dev/null | grep -q -e '\.copy$' && cut=$((cut + 1))
         HOME=$home XDG_DATA_HOME= "$SCRIPT_PROGRAM" --program-dir "$program" "$WORK/ran.script" >/dev/null 2>&1
         local learner=$home/.local/share/penvesta-chinese ok=1
         for f in llist.dat clist.dat scores.dat penv.opt; do
@@ -88,8 +112,9 @@ copy_kills() {
             -e '^penvesta-chinese.lock$' && left=$((left + 1))
         complete=$((complete + ok))
     done
-    echo "copy-kills: $rounds rounds ($killed killed at one of $total file operations of a start):" \
-        "$complete complete and equal to the originals, $left with files left over"
+    echo "copy-kills: $rounds rounds ($killed killed at a random one of the copy's $total file operations):" \
+        "$cut left a copy half done; after the next start $complete complete and equal to the originals," \
+        "$left with files left over"
 }
 
 race() {
@@ -116,6 +141,30 @@ race() {
         case $ran in 1) one=$((one + 1)) ;; 2) both=$((both + 1)) ;; *) none=$((none + 1)) ;; esac
     done
     echo "race: $rounds rounds: exactly one ran $one, both ran $both, neither ran $none"
+    # A start while the first is ending: the second either brings the first
+    # forward (it still answered) or waits for its lock and runs; it never
+    # ends without either.
+    local ran=0 forward=0 failed=0
+    for ((round = 0; round < rounds; ++round)); do
+        local data=$WORK/race-data
+        rm -rf "$data"
+        mkdir -p "$data"
+        ({ echo "echo ran"; sleep 0.3; echo quit; } | XDG_RUNTIME_DIR=$runtime "$SCRIPT_PROGRAM" --data-dir "$data" - \
+            >/dev/null 2>&1) &
+        local a=$!
+        sleep "0.$((200 + RANDOM % 300))"
+        ({ echo "echo ran"; } | env -u XDG_RUNTIME_DIR "$SCRIPT_PROGRAM" --data-dir "$data" - >"$WORK/race.b" 2>/dev/null)
+        local status=$?
+        wait $a
+        if grep -qx ran "$WORK/race.b"; then
+            ran=$((ran + 1))
+        elif [ $status = 0 ]; then
+            forward=$((forward + 1))
+        else
+            failed=$((failed + 1))
+        fi
+    done
+    echo "race while ending: $rounds rounds: the second ran $ran, brought the first forward $forward, ended with neither $failed"
 }
 
 # An audit through the real program: the list 1..10 and 3 again; 3, 5, 8
@@ -128,6 +177,30 @@ audit_start() {
     words "$dir/llist.dat" 11 1 2 3 4 5 6 7 8 9 10 3
     words "$dir/clist.dat" 1000 0 $(seq 0 1000)
     scores "$dir/scores.dat" 3 5 8 11
+    words "$dir/penv.opt" $(seq 200 268)
+}
+
+# The audit's save points in a whole run: "CALL N" for the Nth rename or
+# unlink of the run that belongs to the audit (from the removal of the
+# journal's temporary file to the removal of the journal).
+audit_save_points() {
+    strace -f -e trace=rename,unlink "$SCRIPT_PROGRAM" --dir "$1" "$WORK/audit.script" 2>&1 >/dev/null | python3 -c '
+import re, sys
+counts = {"rename": 0, "unlink": 0}
+inside = False
+for line in sys.stdin:
+    m = re.search(r"\b(rename|unlink)\(\"([^\"]*)\"", line)
+    if not m:
+        continue
+    call, path = m.groups()
+    counts[call] += 1
+    if call == "unlink" and path.endswith("/journal.dat.tmp"):
+        inside = True
+    if inside:
+        print(call, counts[call])
+    if call == "unlink" and path.endswith("/journal.dat"):
+        break
+'
 }
 
 audit_kills() {
@@ -135,34 +208,32 @@ audit_kills() {
     printf 'menu Exercises "Meaning Multichoice"\ntapon Close\necho audited\n' >"$WORK/audit.script"
     local dir=$WORK/audit
     audit_start "$dir"
+    local points
+    points=$(audit_save_points "$dir")
+    audit_start "$dir"
     "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1
     "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1
     local expected expectedList
     expected=$(word "$dir/clist.dat" 1)
     expectedList=$(od -An -tx1 "$dir/llist.dat" | tr -d ' \n')
-    # Save points: each rename (the journal, then the three files) and each
-    # unlink (the temporary files, then the journal).
-    local points=0 same=0
-    for call in rename unlink; do
-        for when in 1 2 3 4 5; do
-            audit_start "$dir"
-            strace -f -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=$when \
-                "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1
-            local status=$?
-            "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1
-            local completed list
-            completed=$(word "$dir/clist.dat" 1)
-            list=$(od -An -tx1 "$dir/llist.dat" | tr -d ' \n')
-            points=$((points + 1))
-            if [ "$completed" = "$expected" ] && [ "$list" = "$expectedList" ]; then
-                same=$((same + 1))
-            else
-                echo "  killed at $call $when (status $status): completed $completed, expected $expected"
-            fi
-        done
-    done
-    echo "audit-kills: $points kills at the audit's save points, then a start and an audit:" \
-        "$same with the uninterrupted result (completed count $expected)"
+    local tried=0 same=0
+    while read -r call when; do
+        audit_start "$dir"
+        (strace -f -o /dev/null -e trace=$call -e inject=$call:signal=KILL:when=$when \
+            "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1) 2>/dev/null
+        "$SCRIPT_PROGRAM" --dir "$dir" "$WORK/audit.script" >/dev/null 2>&1
+        local completed list
+        completed=$(word "$dir/clist.dat" 1)
+        list=$(od -An -tx1 "$dir/llist.dat" | tr -d ' \n')
+        tried=$((tried + 1))
+        if [ "$completed" = "$expected" ] && [ "$list" = "$expectedList" ]; then
+            same=$((same + 1))
+        else
+            echo "  killed at $call $when: completed $completed, expected $expected"
+        fi
+    done <<<"$points" 2>/dev/null
+    echo "audit-kills: $tried kills, one at each of the audit's save points ($(echo $points | tr '\n' ' ')), then a" \
+        "start and an audit: $same with the uninterrupted result (completed count $expected)"
 }
 
 full_disk() {
