@@ -159,7 +159,10 @@ void askOnce(const std::string& lockFile) {
     ::close(fd);
 }
 
-class SecondStartRace : public ProgramTest {};
+class SecondStartRace : public ProgramTest {
+protected:
+    void SetUp() override { installProgramIdentity(); }  // the lock file's name
+};
 
 // The whole program starts and ends again and again while another thread
 // keeps asking it to come forward: every moment of the start-up and the end
