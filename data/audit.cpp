@@ -1,7 +1,19 @@
 // The audit: the one place where the Learning List, the scores, the
 // character list and the main screen change together.
+//
+// Its writes (the completed count in "clist.dat", the completed marks in
+// "scores.dat", the new "llist.dat", and whatever a later step adds) are one
+// change of the learner's files: they are held from the first to the last
+// and written through the journal (beginLearnerFilesTogether). No order of
+// separate writes could do it: counting before the list is saved counts a
+// character twice after a kill in between, saving the list first loses the
+// count. With the journal a kill at any moment leaves the state before the
+// audit or, at the next start, the whole audit; a later audit then counts
+// each character exactly once. A step added to the audit writes its file
+// between the begin and the commit and is part of the same change.
 #include "data/character_list.h"
 #include "data/debug_output.h"
+#include "data/learner_file.h"
 #include "data/learning_list.h"
 #include "data/scores.h"
 
@@ -15,6 +27,7 @@ void setMainScreenCallbacks(const MainScreenCallbacks& callbacks) { gCallbacks =
 
 void AuditLearningList() {
     debugOutput("AuditLearningList >>> \n");
+    beginLearnerFilesTogether();
 
     int removed = 0;
     for (int n = count() - 1; n >= 0; --n) {
@@ -42,6 +55,7 @@ void AuditLearningList() {
     }
 
     saveLearningList();
+    commitLearnerFilesTogether();
     if (gCallbacks.refreshMainScreen) gCallbacks.refreshMainScreen();
     debugOutput("AuditLearningList >>> DONE \n");
 }

@@ -7,10 +7,11 @@
 
 namespace {
 
+void saveCharacterList();
 std::int32_t gCharacterCount = 0;
 std::int32_t gCompletedCount = 0;
 std::vector<std::int32_t> gPositions;
-LearnerFile gFile{"clist.dat"};
+LearnerFile gFile{"clist.dat", saveCharacterList};
 
 // The counts, then `entries` identity entries 0, 1, ..., entries - 1.
 bool writeList(std::int32_t characters, std::int32_t completed, std::int32_t entries) {
@@ -21,6 +22,9 @@ bool writeList(std::int32_t characters, std::int32_t completed, std::int32_t ent
     for (std::int32_t k = 0; k < entries; ++k) appendInt32(bytes, k);
     return writeLearnerFile(gFile, bytes.data(), bytes.size());
 }
+
+// The retry of a failed write: the update file of what memory holds.
+void saveCharacterList() { writeList(gCharacterCount, gCompletedCount, gCharacterCount); }
 
 void useIdentityTable() {
     gPositions.resize(static_cast<std::size_t>(gCharacterCount) + 1);
@@ -68,11 +72,19 @@ namespace clist {
 
 void loadCharacterList() {
     std::vector<std::uint8_t> bytes;
-    if (!readLearnerFile(gFile, bytes)) {
-        // The default file holds the identity table: no need to read it back.
-        writeDefaultCharacterList();
-        useIdentityTable();
-        return;
+    switch (readLearnerFile(gFile, bytes)) {
+        case LearnerRead::Missing:
+            // The default file holds the identity table: no need to read it back.
+            writeDefaultCharacterList();
+            useIdentityTable();
+            return;
+        case LearnerRead::Unreadable:
+            // The defaults in memory only: the file is not overwritten.
+            gCharacterCount = kDatabaseCharacters;
+            gCompletedCount = 0;
+            useIdentityTable();
+            return;
+        case LearnerRead::Read: break;
     }
     parseList(bytes);
 }
@@ -99,7 +111,7 @@ void changeCompletedCount(int delta) {
     // (and no overflow, whatever the file said before).
     gCompletedCount = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t(gCompletedCount) + delta, 0, gCharacterCount));
-    writeList(gCharacterCount, gCompletedCount, gCharacterCount);
+    saveCharacterList();
 }
 
 }  // namespace clist

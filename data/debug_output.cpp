@@ -1,17 +1,11 @@
 #include "data/debug_output.h"
 
-#include <cstdio>
-
 namespace {
 DebugOutputHandler gHandler = nullptr;
 }
 
 void debugOutput(const char* text) {
-    if (gHandler) {
-        gHandler(text);
-        return;
-    }
-    std::fputs(text, stderr);
+    if (gHandler) gHandler(text);
 }
 
 void setDebugOutputHandler(DebugOutputHandler handler) { gHandler = handler; }

@@ -6,13 +6,11 @@
 #include "data/learner_file.h"
 #include "data/little_endian.h"
 #include "data/list_containers.h"
-#include "platform/learner_directory.h"
-#include "platform/program_files.h"
 
 namespace {
 
 IntList gList;
-LearnerFile gFile{"llist.dat"};
+LearnerFile gFile{"llist.dat", llist::saveLearningList};
 
 constexpr std::int32_t kDefaultIds = 10;
 
@@ -83,12 +81,16 @@ void removeWithoutSaving(int position) { removeAt(gList, position); }
 void loadLearningList() {
     releaseAll(gList);
     std::vector<std::uint8_t> bytes;
-    if (!readLearnerFile(gFile, bytes)) {
+    LearnerRead read = readLearnerFile(gFile, bytes);
+    if (read == LearnerRead::Missing) {
         writeDefaultLearningList();
-        if (!readWholeFile(learnerFile(gFile.name), bytes)) {
-            appendDefaultIds();
-            return;
-        }
+        read = readLearnerFile(gFile, bytes);
+    }
+    // Storage that cannot keep the default file, or a file that cannot be
+    // read (never overwritten): the default list in memory only.
+    if (read != LearnerRead::Read) {
+        appendDefaultIds();
+        return;
     }
     appendReadableIds(bytes);
 }

@@ -9,7 +9,7 @@
 namespace {
 ScoreRecord gTable[scores::kRecordCount];
 const ScoreRecord kNoScores{};
-LearnerFile gFile{"scores.dat"};
+LearnerFile gFile{"scores.dat", scores::saveScores};
 
 bool validId(std::int32_t id) { return id >= 0 && id < scores::kRecordCount; }
 }  // namespace
@@ -18,9 +18,11 @@ namespace scores {
 
 void loadScores() {
     std::vector<std::uint8_t> bytes;
-    if (!readLearnerFile(gFile, bytes)) {
-        clearAllScores();
-        return;
+    switch (readLearnerFile(gFile, bytes)) {
+        case LearnerRead::Missing: clearAllScores(); return;
+        // Kept in memory only: the file is not overwritten.
+        case LearnerRead::Unreadable: std::memset(gTable, 0, sizeof gTable); return;
+        case LearnerRead::Read: break;
     }
     // A file of another size is damaged: the records it holds are kept, the
     // ones it lacks are zero, and its first rewrite keeps a copy of it.

@@ -10,21 +10,22 @@
 namespace {
 
 std::int32_t gSlots[settings::kSlotCount];
-LearnerFile gFile{"penv.opt"};
+LearnerFile gFile{"penv.opt", settings::saveSettings};
 
 void setDefaults();
 
 // A file of another size is damaged: the slots it holds keep their values,
 // the ones it lacks take their defaults (not 0, which would turn autoprogress
 // off), and its first rewrite keeps a copy of it.
-bool readSettingsFile() {
+LearnerRead readSettingsFile() {
     std::vector<std::uint8_t> bytes;
-    if (!readLearnerFile(gFile, bytes)) return false;
+    LearnerRead read = readLearnerFile(gFile, bytes);
+    if (read != LearnerRead::Read) return read;
     setDefaults();
     const std::size_t whole = bytes.size() / 4 * 4;
     if (whole > 0) std::memcpy(gSlots, bytes.data(), std::min(whole, sizeof gSlots));
     gFile.readAsDamaged = bytes.size() != sizeof gSlots;
-    return true;
+    return LearnerRead::Read;
 }
 
 // The defaults, in the order they were always set: later steps overwrite
@@ -45,13 +46,15 @@ void setDefaults() {
 namespace settings {
 
 void loadSettings() {
-    if (readSettingsFile()) return;
+    LearnerRead read = readSettingsFile();
+    if (read == LearnerRead::Read) return;
     // The file is written once with all defaults rather than once per slot:
     // the stored bytes are the same.
     // Memory already holds what was written (and keeps the defaults on
-    // storage that cannot keep the file).
+    // storage that cannot keep the file). A file that exists but cannot be
+    // read is never replaced by the defaults.
     setDefaults();
-    saveSettings();
+    if (read == LearnerRead::Missing) saveSettings();
 }
 
 int getSetting(int slot) {

@@ -20,6 +20,22 @@ std::string programFile(const std::string& relativeName);
 // old file, so a reader always finds either the old or the new complete file.
 // Returns false (leaving the old file untouched) when anything fails.
 bool replaceFile(const std::string& path, const void* bytes, std::size_t size);
+// replaceFile, saying why it failed: 0 when the file was replaced, else the
+// errno of the step that failed (ENOSPC, EROFS, EACCES, EIO, ...).
+int replaceFileReporting(const std::string& path, const void* bytes, std::size_t size);
+
+// Flushes a directory's entries (a rename or a removal in it) to disk.
+void flushDirectory(const std::string& directory);
+
+// Tests stand in for a failing disk: while a fault is set, replaceFile asks
+// it first, and a nonzero errno it returns fails the write with that errno
+// before anything is touched. Null (the default) removes it.
+using WriteFault = int (*)(const std::string& path);
+void setWriteFault(WriteFault fault);
+
+// The reason for an errno in the words a learner reads after "DIR: ":
+// "the disk is full", "the disk is read-only", "permission denied", ...
+std::string describeFileError(int error);
 
 // The one temporary name replaceFile writes `path` through: path + ".tmp".
 std::string temporaryFileOf(const std::string& path);
@@ -29,6 +45,19 @@ std::string temporaryFileOf(const std::string& path);
 // is never overwritten: it holds the earliest damage. Returns true when a copy
 // was made.
 bool keepDamagedCopy(const std::string& path);
+
+// What a bounded read of a file found.
+enum class FileRead {
+    Read,        // the bytes are the whole file
+    Missing,     // no file (nor anything else) under that name
+    Unreadable,  // something is there but cannot be read whole: `reason` says why
+};
+// Reads a regular file of at most `maxSize` bytes. It never blocks on a FIFO
+// or a device (opened without waiting, and only a regular file is read) and
+// never reads more than maxSize + 1 bytes, so a huge or endless file costs
+// nothing. A file larger than maxSize is Unreadable.
+FileRead readBoundedFile(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes,
+                         std::string& reason);
 
 // Reads the whole file. Returns false when it cannot be opened.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);

@@ -2,7 +2,6 @@
 // The names of the program that runs, as the platform needs them on disk and
 // on standard error. The program hands them over at start-up (installIdentity)
 // before anything asks for a directory; the platform itself names no program.
-#include <span>
 #include <string_view>
 
 struct ProgramIdentity {
@@ -13,8 +12,6 @@ struct ProgramIdentity {
     // A program file whose presence beside the executable marks the program
     // directory there (a build tree).
     std::string_view programFileMarker;
-    // The learner's files, by name (their ".damaged" copies follow them).
-    std::span<const char* const> learnerFiles;
 };
 
 // Hands the platform the program's names. The identity is copied; what it

@@ -18,14 +18,34 @@ void openProgramDocument(const std::string& relativeName);
 // backend ignores these.
 void reportProgramEvent(std::string_view kind, std::string_view text);
 
-// Single instance per learner directory (so per learner), across processes.
-// Returns true when no other instance runs for that directory (this one now
-// holds it, or there is no place for the lock); otherwise asks the running
-// instance to bring its foreground window to the front and returns false.
-// The lock and the socket for that request live in $XDG_RUNTIME_DIR, or in
-// the learner directory when there is none; releasing removes them.
-bool claimSingleInstance(const std::string& learnerDirectory);
+// Single instance per learner directory (so per learner), across processes
+// and environments. The lock is the file "NAME.lock" in the learner
+// directory, taken before any learner file is read.
+struct InstanceClaim {
+    enum Result {
+        Runs,          // this program runs: it holds the lock (or no lock can be had, see lockError)
+        AnotherRuns,   // another program holds the lock and was asked to come forward
+        HolderSilent,  // another holds the lock and neither answered nor let go within a few seconds
+    };
+    Result result = Runs;
+    // Nonzero (an errno): the lock file could not be made or written, so the
+    // learner directory cannot be written either.
+    int lockError = 0;
+};
+// A start that finds the lock held asks the holder to come forward; while
+// the holder does not answer (it is starting or ending) it waits briefly,
+// taking the lock as soon as it is let go.
+InstanceClaim claimSingleInstance(const std::string& learnerDirectory);
+// Starts answering second starts (a thread that brings the window forward,
+// window_system::requestRaise). Called once the platform is started: the
+// thread reads nothing that does not exist by then.
+void answerSecondStarts();
+// Stops answering (joins the thread). Called before the platform stops.
+void stopAnsweringSecondStarts();
+// Stops answering and lets go of the lock.
 void releaseSingleInstance();
+// The lock file of a learner directory.
+std::string singleInstanceLockFile(const std::string& learnerDirectory);
 
 // The handheld's soft input panel (its on-screen keyboard) kept its state
 // across window switches through these two, called by the main window on

@@ -47,6 +47,13 @@ void printHelp(std::FILE* out, const CommandLine& line) {
                  "  --help          show this help and exit\n"
                  "  --version       show the version and exit\n"
                  "\n"
+                 "Environment:\n"
+                 "  PENVESTA_DEBUG=1  write the program's debug lines (\"AuditLearningList >>> ...\")\n"
+                 "                    to standard error\n"
+                 "\n"
+                 "Exit status: 0 when the program ran (or brought an already running copy\n"
+                 "forward), 1 when it could not start; the reason is on standard error.\n"
+                 "\n"
                  "Program files:   %s\n"
                  "Learner's files: %s\n",
                  directories.program.c_str(), directories.learner.c_str());

@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/program_files.h"
 #include "platform/system.h"
+#include "shell/learner_file_messages.h"
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/program_resources.h"
@@ -74,8 +75,9 @@ std::intptr_t onCreate(Window window) {
     setUpWidgetKit(window, gSkinLibrary, gPictureLibrary);
     // 6. The screen size check, then the Chinese font check; either may end
     //    the program. Then the character database: without it the program
-    //    says so and ends before it reads or writes any learner file.
-    if (!passStartUpChecks(window) || !characterDatabaseUsable(window)) return -1;
+    //    says so and ends before it reads or writes any learner file; so
+    //    does a learner file that exists but cannot be read.
+    if (!passStartUpChecks(window) || !characterDatabaseUsable(window) || !learnerFilesReadable(window)) return -1;
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMainMenu);
     showSpeakPinyinItem(gMenuBar);

@@ -16,9 +16,12 @@ struct ProgramOptions {
     std::string learnerDirectory;
 };
 
-// Runs the program; returns the exit code of the quit message, or 0 when the
-// start-up ended early (another instance runs, the main window could not be
-// made).
+// Runs the program; returns the exit code of the quit message, or, when the
+// start-up ended early: 0 when another program of the same learner was
+// brought forward or the learner chose to end at a start-up question, 1 for
+// every failure (no window could be opened, the character database or a
+// learner file cannot be read, a holder of the lock that does not answer),
+// each said on standard error.
 int runPenvesta(const ProgramOptions& options);
 
 // The three stages of runPenvesta, for tests and benchmarks. startPenvesta

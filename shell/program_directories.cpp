@@ -1,6 +1,11 @@
 #include "shell/program_directories.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
+
+#include "data/learner_file.h"
 
 #include "platform/learner_directory.h"
 #include "platform/learner_migration.h"
@@ -29,11 +34,20 @@ void makeLearnerDirectoryOrSay(const std::string& learnerDirectory) {
                            learnerDirectory.c_str(), error.c_str());
 }
 
-void bringEarlierProgress(const ProgramDirectories& directories) {
-    std::vector<std::string> copied = copyEarlierLearnerFiles(directories.program, directories.learner);
-    if (copied.empty()) return;
+bool bringEarlierProgress(const ProgramDirectories& directories, const std::vector<LearnerFileLimit>& files) {
+    EarlierProgress progress = copyEarlierLearnerFiles(directories.program, directories.learner, files);
+    if (!progress.failure.empty()) {
+        noteUnreadableLearnerFile(progress.failure + "; the learner's files of an earlier build were not copied");
+        return false;
+    }
+    if (progress.copied.empty()) return true;
     std::string names;
-    for (const std::string& name : copied) names += (names.empty() ? "" : ", ") + name;
+    for (const std::string& name : progress.copied) names += (names.empty() ? "" : ", ") + name;
     sayOnStandardError("copied the learner's files of an earlier build (%s) from %s to %s; the originals stay where they are",
                        names.c_str(), directories.program.c_str(), directories.learner.c_str());
+    return true;
+}
+
+int learnerDirectoryWriteError(const std::string& learnerDirectory) {
+    return ::access(learnerDirectory.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }

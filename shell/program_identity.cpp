@@ -7,8 +7,7 @@ namespace {
 
 // The name the program goes by; the installed executable has it too.
 constexpr char kProgramName[] = "penvesta-chinese";
-const char* const kLearnerFiles[] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt"};
 
 }  // namespace
 
-void installProgramIdentity() { installIdentity(ProgramIdentity{kProgramName, "chars.dat", kLearnerFiles}); }
+void installProgramIdentity() { installIdentity(ProgramIdentity{kProgramName, "chars.dat"}); }

@@ -9,12 +9,15 @@
 #include "data/character_database.h"
 #include "data/settings.h"
 #include "platform/program_files.h"
+#include "platform/program_identity.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/unicode.h"
 #include "widgets/dialogs/message_box.h"
 
 namespace {
+
+int gEndedOnPurpose = -1;  // the exit status, -1: not ended by a check
 
 // The screen the program's windows are laid out for.
 bool screenIsHandheldSize() {
@@ -29,7 +32,18 @@ bool chineseFontInstalled() {
 
 }  // namespace
 
+bool startUpEndedOnPurpose(int& exitCode) {
+    if (gEndedOnPurpose < 0) return false;
+    exitCode = gEndedOnPurpose;
+    return true;
+}
+
+void endStartUpOnPurpose(int exitCode) { gEndedOnPurpose = exitCode; }
+
+void resetStartUpEnd() { gEndedOnPurpose = -1; }
+
 bool passStartUpChecks(Window mainWindow) {
+    endStartUpOnPurpose(0);  // either question may end it, by the learner's choice
     if (!screenIsHandheldSize() &&
         showMessageBox(mainWindow,
                        u"Penvesta Chinese is designed to run on a device with a 240x320 pixel screen!\n\n"
@@ -45,6 +59,7 @@ bool passStartUpChecks(Window mainWindow) {
         openProgramDocument("help/mingliu_ppc.htm");
         return false;
     }
+    resetStartUpEnd();
     return true;
 }
 
@@ -54,6 +69,8 @@ bool passStartUpChecks(Window mainWindow) {
 // be used and ends before any of the learner's files is read or written.
 bool characterDatabaseUsable(Window mainWindow) {
     if (chars::databaseIsUsable()) return true;
+    endStartUpOnPurpose(1);
+    sayOnStandardError("the character database %s is missing or cannot be read", programFile("chars.dat").c_str());
     showMessageBox(mainWindow,
                    u"The character database \"" + fromUtf8(programFile("chars.dat")) +
                        u"\" is missing or cannot be read.\n\nPenvesta Chinese cannot run without it and will now "

@@ -11,6 +11,7 @@
 
 namespace {
 std::string gProgramDirectory;
+WriteFault gWriteFault = nullptr;
 
 bool writeAll(int fd, const void* bytes, std::size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(bytes);
@@ -54,6 +55,15 @@ std::string programFile(const std::string& relativeName) { return gProgramDirect
 std::string temporaryFileOf(const std::string& path) { return path + ".tmp"; }
 
 bool replaceFile(const std::string& path, const void* bytes, std::size_t size) {
+    return replaceFileReporting(path, bytes, size) == 0;
+}
+
+void setWriteFault(WriteFault fault) { gWriteFault = fault; }
+
+int replaceFileReporting(const std::string& path, const void* bytes, std::size_t size) {
+    if (gWriteFault) {
+        if (int error = gWriteFault(path)) return error;
+    }
     // One fixed temporary name per file: a write killed half way leaves at
     // most this one file behind, and the next write of the same file clears
     // it and uses it again, so nothing piles up however often writes are cut.
@@ -62,21 +72,97 @@ bool replaceFile(const std::string& path, const void* bytes, std::size_t size) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666 & ~mask);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (fd < 0) return errno;
+    int error = 0;
+    if (!writeAll(fd, bytes, size) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return error;
     }
     // Make the rename itself durable.
-    int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    flushDirectory(directoryOf(path));
+    return 0;
+}
+
+void flushDirectory(const std::string& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    return true;
+}
+
+std::string describeFileError(int error) {
+    switch (error) {
+        case ENOSPC: return "the disk is full";
+        case EDQUOT: return "the disk quota is used up";
+        case EROFS: return "the disk is read-only";
+        case EACCES:
+        case EPERM: return "permission denied";
+        case EIO: return "an input/output error";
+        case ENOENT: return "it does not exist";
+        case ENOTDIR: return "a part of its path is not a directory";
+        case EISDIR: return "it is a directory";
+        case ELOOP: return "too many symbolic links";
+        case ENAMETOOLONG: return "the name is too long";
+        default: break;
+    }
+    std::string text = std::strerror(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && !(text.size() > 1 && text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+FileRead readBoundedFile(const std::string& path, std::size_t maxSize, std::vector<std::uint8_t>& bytes,
+                         std::string& reason) {
+    bytes.clear();
+    reason.clear();
+    // O_NONBLOCK: opening a FIFO with no writer would wait for one forever.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return FileRead::Missing;
+        reason = describeFileError(errno);
+        return FileRead::Unreadable;
+    }
+    struct stat st {};
+    FileRead result = FileRead::Read;
+    if (::fstat(fd, &st) != 0) {
+        reason = describeFileError(errno);
+        result = FileRead::Unreadable;
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? "it is a directory, not a file" : "it is not a regular file";
+        result = FileRead::Unreadable;
+    } else if (std::uint64_t(st.st_size) > maxSize) {
+        reason = "it is larger than its format allows (" + std::to_string(st.st_size) + " bytes, at most " +
+                 std::to_string(maxSize) + ")";
+        result = FileRead::Unreadable;
+    }
+    if (result == FileRead::Read) {
+        // One byte past the limit tells a file that grew since the fstat.
+        bytes.resize(maxSize + 1);
+        std::size_t total = 0;
+        while (total < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                reason = describeFileError(errno);
+                result = FileRead::Unreadable;
+                break;
+            }
+            if (n == 0) break;
+            total += std::size_t(n);
+        }
+        bytes.resize(total);
+        if (result == FileRead::Read && total > maxSize) {
+            reason = "it is larger than its format allows";
+            result = FileRead::Unreadable;
+        }
+    }
+    ::close(fd);
+    if (result != FileRead::Read) bytes.clear();
+    return result;
 }
 
 bool keepDamagedCopy(const std::string& path) {

@@ -27,6 +27,9 @@ std::set<std::string> filesIn(const std::string& directory) {
 }
 
 const std::set<std::string> kLearnerFiles{"clist.dat", "llist.dat", "penv.opt", "scores.dat"};
+// The lock stays in the learner directory (it is never removed while anyone
+// could be waiting for it).
+const char kLockFile[] = "penvesta-chinese.lock";
 
 // The test database's program directory, read-only as an installed copy's.
 struct ReadOnlyProgram : MainScreenDirectory {
@@ -62,7 +65,9 @@ TEST(LearnerDirectory, TheLearnersFilesGoToTheLearnersHomeAndAreReadBack) {
 
         ProgramRun first = program.run("expect \"10 words\"\n" + removeWord(5));
         ASSERT_EQ(first.exitCode, 0) << first.err;
-        EXPECT_EQ(filesIn(learner), kLearnerFiles);  // the lock went with the program
+        std::set<std::string> expected = kLearnerFiles;
+        expected.insert(kLockFile);
+        EXPECT_EQ(filesIn(learner), expected);
         EXPECT_EQ(filesIn(program.path), programFiles);
         struct stat st {};
         ASSERT_EQ(stat(learner.c_str(), &st), 0);
@@ -109,14 +114,16 @@ TEST(LearnerDirectory, AnEarlierBuildsProgressIsCopiedOnce) {
     EXPECT_EQ(program.words("scores.dat"), earlierScores);
 }
 
-// One program per learner: a second start of the same learner ends at once,
-// another learner's start runs beside it. The lock and the socket live in
-// the runtime directory while the program runs.
+// One program per learner: a second start of the same learner brings the
+// first forward and ends, another learner's start runs beside it. The lock
+// lives in the learner directory, the socket in the private runtime
+// directory while the program runs.
 TEST(LearnerDirectory, OneProgramPerLearnerNeverAcrossLearners) {
     ReadOnlyProgram program;
     program.seal();
     TempProgramDirectory top;
     fs::create_directory(top.file("run"));
+    fs::permissions(top.file("run"), fs::perms(0700));
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", top.file("run"));
     ScopedEnvironment dataHome("XDG_DATA_HOME", std::nullopt);
     std::optional<ScopedEnvironment> home;
@@ -124,7 +131,8 @@ TEST(LearnerDirectory, OneProgramPerLearnerNeverAcrossLearners) {
     InteractiveRun first("--program-dir " + program.path);
     ASSERT_EQ(first.exec("echo ready"), std::vector<std::string>{"ready"});
     std::set<std::string> held = filesIn(top.file("run"));
-    EXPECT_EQ(held.size(), 2u);  // ".lock" and ".sock"
+    EXPECT_EQ(held.size(), 1u);  // the ".sock"
+    EXPECT_TRUE(fs::exists(top.file("a/.local/share/penvesta-chinese/") + kLockFile));
 
     ProgramRun again = program.run("expect Exercises\n");
     EXPECT_EQ(again.exitCode, 1);

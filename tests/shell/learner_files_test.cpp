@@ -208,10 +208,12 @@ TEST(LearnerFiles, TemporaryFilesLeftByKilledWritesAreTakenOverByTheNextWrite) {
     EXPECT_EQ(dir.learningList(), kListAfter);
     std::set<std::string> after = filesIn(dir.path);
     for (const std::string& name : after) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
-    // Only the learner's files and the run's own output are new.
+    // Only the learner's files, the lock and the run's own output are new.
     for (const std::string& name : after) {
         if (!before.count(name)) {
-            EXPECT_TRUE(name == "penv.opt" || name == "clist.dat" || name == "scores.dat" || name == "t.json") << name;
+            EXPECT_TRUE(name == "penv.opt" || name == "clist.dat" || name == "scores.dat" || name == "t.json" ||
+                        name == "penvesta-chinese.lock")
+                << name;
         }
     }
 }
@@ -248,13 +250,14 @@ TEST_P(UnusableDatabase, SaysSoAndEndsWithoutTouchingTheLearnersFiles) {
         for (const std::string& name : before) contents.push_back(readFile(dir.file(name)));
 
         ProgramRun run = dir.run("shot box.png\ntapon OK\n");
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.exitCode, 1) << run.err;  // a start that failed, and said so
         const std::string expected = "messagebox The character database \"" + dir.file("chars.dat") +
                                      "\" is missing or cannot be read.\\n\\nPenvesta Chinese cannot run without it "
                                      "and will now exit.";
         EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
 
         std::filesystem::remove(dir.file("box.png"));
+        std::filesystem::remove(dir.file("penvesta-chinese.lock"));
         EXPECT_EQ(filesIn(dir.path), before);
         std::size_t i = 0;
         for (const std::string& name : before) EXPECT_EQ(readFile(dir.file(name)), contents[i++]) << name;

@@ -554,10 +554,12 @@ void runScriptStep() {
     }
 }
 
-void scriptProgramEnded(int) {
+// The program's own exit status is the run's: a start-up that failed (1)
+// fails the run even when the script had nothing left to do.
+void scriptProgramEnded(int exitCode) {
     if (gScript.pending == ScriptState::Pending::MenuItem) fail("the program ended before the menu opened");
     if (!gScript.fromStdin && commandsLeft()) fail("the program ended before this command");
-    finish(0);
+    finish(exitCode);
 }
 
 void printScriptEvent(const std::string& kind, const std::string& text) {
