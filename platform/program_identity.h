@@ -15,6 +15,9 @@ struct ProgramIdentity {
     std::string_view programFileMarker;
     // The learner's files, by name (their ".damaged" copies follow them).
     std::span<const char* const> learnerFiles;
+    // The desktop icon's name (the PNGs under <prefix>/share/icons/hicolor/
+    // SIZExSIZE/apps/NAME.png); empty: the window keeps the desktop's icon.
+    std::string_view iconName = {};
 };
 
 // Hands the platform the program's names. The identity is copied; what it

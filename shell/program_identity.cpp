@@ -8,7 +8,9 @@ namespace {
 // The name the program goes by; the installed executable has it too.
 constexpr char kProgramName[] = "penvesta-chinese";
 const char* const kLearnerFiles[] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt"};
+// The icon the package installs (packaging/CMakeLists.txt, PENV_APP_ID).
+constexpr char kIconName[] = "org.penvesta.chinese";
 
 }  // namespace
 
-void installProgramIdentity() { installIdentity(ProgramIdentity{kProgramName, "chars.dat", kLearnerFiles}); }
+void installProgramIdentity() { installIdentity(ProgramIdentity{kProgramName, "chars.dat", kLearnerFiles, kIconName}); }

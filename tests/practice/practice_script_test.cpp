@@ -131,4 +131,20 @@ TEST_F(PracticeScript, LiftingFarShortOfTheEndSaysTheStrokeShouldContinue) {
     EXPECT_TRUE(shows("FATAL: Should continue stroke"));
 }
 
+// Space starts the practice and, practising, restarts it; N goes to the
+// next hanzi; Escape closes. Nothing else moves.
+TEST_F(PracticeScript, SpaceNAndEscape) {
+    exec("menu Exercises \"Stroke Practice\"\nkey Space\ntap " + at(stroke(0).front()));
+    EXPECT_TRUE(shows("Started stroke number 1")) << "Space started the practice";
+    exec("key Space");
+    EXPECT_FALSE(shows("Started stroke number 1")) << "Space restarted it";
+    exec("tap " + at(stroke(0).front()));
+    EXPECT_TRUE(shows("Started stroke number 1"));
+    exec("key N");
+    EXPECT_TRUE(shows("Current Hanzi:")) << "N went on to the next hanzi, out of the practice";
+    EXPECT_TRUE(shows("\u4e00")) << "the second hanzi of the default Learning List";
+    exec("key Escape");
+    EXPECT_FALSE(hasWindow("WritingExWindow"));
+}
+
 }  // namespace

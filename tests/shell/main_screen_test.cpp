@@ -370,12 +370,14 @@ TEST(MainScreen, AboutTextEndsWithTheCreditsLine) {
     EXPECT_NE(all.find("Version: 1.1 Build: 458"), std::string::npos) << all;
 }
 
-TEST(MainScreen, ControlQDoesNothing) {
+TEST(MainScreen, ControlQQuits) {
     MainScreenDirectory dir;
-    ProgramRun run = dir.run("key Ctrl+Q\ntree t.json\nexpect Learning List:\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "PenvestaMainWindow").size(), 1u);
-    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "About Window").size(), 0u);
+    ProgramRun run = dir.run("key Ctrl+Q\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // A command after the quit finds the program gone.
+    ProgramRun late = dir.run("key Ctrl+Q\nexpect Learning List:\n");
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_NE(late.err.find("expect"), std::string::npos) << late.err;
 }
 
 TEST(MainScreen, HelpOpensTheHelpDocument) {
