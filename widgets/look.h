@@ -24,7 +24,7 @@ constexpr Color kQuietText = 0xC0C0C0;    // label shadows, the Arial label kind
 // Instructions, hints and the counter's captions: a grey that still reads as
 // a hint but keeps at least 4.5:1 against the ruled background (whose mean
 // is lighter than 0xDCDCDC) and the note's yellow.
-constexpr Color kReadableHint = 0x666666;
+constexpr Color kReadableHint = 0x595959;
 constexpr Color kCounterCaption = kReadableHint;  // "Number of Hanzi in List:", "Current Word Number:"
 constexpr Color kDisabledText = 0xDCDCDC;       // a disabled label
 constexpr Color kDisabledCaption = 0xE1E1E1;    // a disabled button's caption

@@ -120,16 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The whole-meaning note of a shortened row: its heading and its way back.
 TEST_F(ReadableInstructions, TheNoteOfAShortenedMeaning) {
-    fixture::writeProgramFiles(dir_, {14});
+    fixture::writeProgramFiles(dir_, {fixture::kLong});
     run_ = dir_.start("--shot-scale 3");
     exec("menu Exercises \"Meaning Multichoice\"");
     int shortened = -1;
-    for (const json& t : windows("KANJIMC_Select").at(0)["texts"]) {
+    const json area = windows("KANJIMC_Select").at(0);
+    for (const json& t : area["texts"]) {
         const std::string s = t["text"];
         if (s.size() > 2 && s.compare(s.size() - 2, 2, "..") == 0) shortened = t["y"].get<int>() / 18;
     }
     ASSERT_GE(shortened, 0) << "the long meaning is shortened";
-    exec("tap " + at("KANJIMC_Select", 196, 18 * shortened + 11));
+    exec("tap " + at("KANJIMC_Select", 195, 18 * shortened + 11));
     exec("shot " + dir_.file("shot.png") + " 3");
     std::vector<std::uint32_t> pixels;
     int width = 0, height = 0;

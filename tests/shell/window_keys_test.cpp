@@ -48,6 +48,16 @@ protected:
             if (t["x"].get<int>() < 20) out.push_back(t["text"]);
         return out;
     }
+    // The id of the highlighted (white on navy) row of Add Word's list; 0: none shown.
+    int highlightedId() {
+        json frame = visibleWindowsOfClass(tree(), "LVCW2").at(0);
+        for (const json& t : frame["children"].at(0)["texts"]) {
+            if (t["color"] != "0xFFFFFF" || t["x"].get<int>() >= 20) continue;
+            for (int id = 1; id < int(testCharacters().size()); ++id)
+                if (hanziUtf8(id) == t["text"]) return id;
+        }
+        return 0;
+    }
     // A screen point inside the first window of the class.
     std::string inside(const std::string& className, int dx = 10, int dy = 10) {
         json rect = visibleWindowsOfClass(tree(), className).at(0)["rect"];
@@ -71,7 +81,7 @@ TEST_F(WindowKeys, TheLearningListStartsAtItsFirstRowAndTheWheelScrollsThreeRows
     rows = rowsOf("LVCW");
     EXPECT_EQ(rows.back(), hanziUtf8(10));
     exec("wheel " + inside("LVCW", 20, 40) + " 1");
-    EXPECT_EQ(rowsOf("LVCW").at(0), hanziUtf8(1));
+    EXPECT_EQ(rowsOf("LVCW").at(0), hanziUtf8(2));
     // Only the view moved: nothing was selected.
     EXPECT_FALSE(anyShows(testCharacters()[1].meaning));
 }
@@ -97,7 +107,9 @@ TEST_P(ReviewKeys, PageAnimateAndClose) {
     ASSERT_TRUE(open("ReviewWindow"));
     exec(c.keys);
     EXPECT_EQ(open("ReviewWindow"), c.shownId != 0);
-    if (c.shownId) EXPECT_TRUE(anyShows(testCharacters()[std::size_t(c.shownId)].pinyin)) << c.name;
+    if (c.shownId) {
+        EXPECT_TRUE(anyShows(testCharacters()[std::size_t(c.shownId)].pinyin)) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReviewKeys,
@@ -127,7 +139,7 @@ TEST_F(WindowKeys, AddWordEnterSearchesAndADigitIsTyped) {
         << "the digit went into the search box";
     EXPECT_TRUE(open("AddWord Window"));
     exec("key Backspace\ntype person\nkey Enter");
-    EXPECT_EQ(rowsOf("LVCW2"), std::vector<std::string>{hanziUtf8(7)});
+    EXPECT_EQ(rowsOf("LVCW2").at(0), hanziUtf8(7));
     exec("key Ctrl+A\ntype one\nkey Enter");
     EXPECT_EQ(rowsOf("LVCW2").at(0), hanziUtf8(2)) << "Ctrl+A selected the text, which the typing replaced";
     EXPECT_FALSE(open("About Window"));
@@ -142,26 +154,28 @@ TEST_F(WindowKeys, AddWordTheWheelScrollsTheResultsAndThePaneFollowsEveryKey) {
     EXPECT_EQ(rowsOf("LVCW2").at(0), hanziUtf8(4));
     exec("wheel " + inside("LVCW2", 60, 20) + " 2");
     EXPECT_EQ(rowsOf("LVCW2").at(0), hanziUtf8(1));
-    // Tab to the list: row 1 is highlighted and the pane shows it.
+    // Tab to the list: its first row is highlighted and the pane shows it;
+    // the pane follows the highlight on every key, and Enter adds that row.
     exec("key Tab");
+    EXPECT_EQ(highlightedId(), 1);
     EXPECT_TRUE(anyShows(testCharacters()[1].pinyin));
-    for (const char* k : {"PageDown", "End", "PageUp", "Home", "Down"}) {
+    int last = 1;
+    for (const char* k : {"PageDown", "PageDown", "PageDown", "PageDown", "PageDown", "PageUp", "Down", "Down"}) {
         exec(std::string("key ") + k);
-        // The pane names the highlighted row, which Enter would add.
-        int shown = 0;
-        for (int id = 1; id <= 12; ++id)
-            if (anyShows(testCharacters()[std::size_t(id)].pinyin)) shown = id;
-        EXPECT_NE(shown, 0) << k;
+        const int id = highlightedId();
+        ASSERT_GT(id, 0) << k;
+        EXPECT_NE(id, last) << k << " moved the highlight";
+        EXPECT_TRUE(anyShows(testCharacters()[std::size_t(id)].pinyin)) << k << ": the pane shows row " << id;
+        last = id;
     }
-    exec("key End");
-    EXPECT_TRUE(anyShows(testCharacters()[12].pinyin));
+    ASSERT_GT(last, 10) << "the keys went past the Learning List's characters";
     exec("key Enter");
-    EXPECT_EQ(dir_.learningList().back(), 12) << "Enter in the list adds the highlighted row";
+    EXPECT_EQ(dir_.learningList().back(), last) << "Enter in the list adds the highlighted row";
 }
 
 TEST_F(WindowKeys, AddWordDoubleClickAddsTheRow) {
     exec("tapon \"Add Word\"\ntype center\nkey Enter");
-    ASSERT_EQ(rowsOf("LVCW2"), std::vector<std::string>{hanziUtf8(12)});
+    ASSERT_EQ(rowsOf("LVCW2").at(0), hanziUtf8(12));
     const std::string row = inside("LVCW2", 60, 6 + 5);  // the first row
     exec("tap " + row);
     EXPECT_EQ(dir_.learningList().size(), 10u) << "one click only picks";

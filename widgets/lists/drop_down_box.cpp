@@ -218,6 +218,10 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             trackStylus(*box, unpackPoint(b));
             return 0;
         case Msg::StylusUp:
+            // The box takes the keyboard focus with the click (not with the
+            // press, which leaves the focus where it was while the list is
+            // dragged over).
+            if (box->openingPress && focusWindow() != box->window && isWindow(box->window)) setFocus(box->window);
             if (clickOpened(*box, unpackPoint(b))) return 0;
             pick(*box);
             return 0;
@@ -299,7 +303,6 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
         case Msg::StylusDoubleTap:
             if (!live) return 0;
             box->keyFocus = false;
-            if (focusWindow() != window) setFocus(window);
             box->arrowFrame = DropDownArrowPressed;
             repaintBox(*box);
             box->arrowFrame = DropDownArrowActive;

@@ -99,8 +99,10 @@ TEST_P(DropDownSecondClick, ClosesTheList) {
     EXPECT_NE(captureWindow(), popup);
     EXPECT_EQ(selection(box), c.selected);
     EXPECT_EQ(gPicked.size(), c.picked ? 1u : 0u);
-    if (c.picked) EXPECT_EQ(gPicked[0].selected, c.selected);
-    if (c.picked) EXPECT_EQ(gPicked[0].ownerValue, 5);
+    if (c.picked) {
+        EXPECT_EQ(gPicked[0].selected, c.selected);
+        EXPECT_EQ(gPicked[0].ownerValue, 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DropDownSecondClick,
