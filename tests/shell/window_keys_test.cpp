@@ -91,6 +91,15 @@ TEST_F(WindowKeys, F1OpensHelp) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "open " + dir_.path + "help/help.htm"), lines.end());
 }
 
+TEST_F(WindowKeys, AboutClosesOnEscapeAndOnEnter) {
+    for (const char* k : {"Escape", "Enter"}) {
+        exec("key Ctrl+A");
+        ASSERT_TRUE(open("About Window"));
+        exec(std::string("key ") + k);
+        EXPECT_FALSE(open("About Window")) << k;
+    }
+}
+
 // --- Review ---------------------------------------------------------------------------
 
 struct ReviewCase {
