@@ -24,6 +24,7 @@
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -162,6 +163,52 @@ void onAddWord() {
     addToLearningList(gWindow, ids);
 }
 
+// A double tap on a row adds that row, as picking it and "Add Word" do.
+void onResultDoubleTapped(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= gResults.size()) return;
+    onResultAction(row, nullptr);
+    addToLearningList(gWindow, {gResults[static_cast<std::size_t>(row)] + 1});
+}
+
+// --- Keys --------------------------------------------------------------------------
+
+// The list takes the focus with its first selected row (row 0 when none
+// is) highlighted; the pane and "Add Word" follow that row.
+void focusList() {
+    if (!gList) return;
+    setFocus(gList->list);
+    if (selection(*gList) >= 0) onResultAction(selection(*gList), nullptr);
+}
+
+// Enter searches from the search box and adds the highlighted rows from the
+// list; Tab goes between the two (Down too, from the box to the list);
+// Escape closes.
+bool addWordKey(Window target, int key, int modifiers) {
+    if (modifiers & (ModControl | ModAlt) || gWindow == Window::None) return false;
+    const bool inSearchBox = gSearchText && target == gSearchText->edit;
+    const bool inList = gList && target == gList->list;
+    switch (key) {
+        case KeyEnter:
+            if (inSearchBox) pressByKey(*gSearch);
+            else if (inList) pressByKey(*gAddWord);
+            else return false;
+            return true;
+        case KeyTab:
+            if (inSearchBox) focusList();
+            else takeFocus(*gSearchText);
+            return true;
+        case KeyDown:
+            if (!inSearchBox) return false;
+            focusList();
+            return true;
+        case KeyEscape:
+            pressByKey(*gClose);
+            return true;
+        default:
+            return false;
+    }
+}
+
 // --- Window ----------------------------------------------------------------------
 
 void destroyParts() {
@@ -209,6 +256,7 @@ void createParts() {
     addColour(*gList, look::kResultUnused);
     addColour(*gList, look::kResultOnLearningList);
     watchKeys(*gList);
+    gList->doubleTapped = onResultDoubleTapped;
 
     createAddWordPane(gWindow, 10, 166, 135, 93);
 
@@ -250,6 +298,7 @@ void createParts() {
     gSearchText = createOwned<EditBox>(gWindow, 21, 21, 130, 21, 12, EditAutoScroll, 0, onSearchTextChanged);
     setReadLimit(*gSearchText, kReadLimit);
     takeFocus(*gSearchText);
+    setWindowKeys(gWindow, WindowKeys{.other = addWordKey});
 }
 
 }  // namespace

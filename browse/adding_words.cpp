@@ -24,14 +24,17 @@ void append(std::int32_t id) {
 
 }  // namespace
 
+// Both questions start on No: an Enter pressed once too often in the list
+// neither adds a copy nor wipes a completed character's scores.
 void addToLearningList(Window parent, const std::vector<std::int32_t>& ids) {
     for (std::int32_t id : ids) {
         if (llist::isOnLearningList(id) &&
-            !answeredYes(showMessageBox(parent, kAddCopyQuestion, MessageBoxYesNo, settings::kSkipAddCopyQuestion)))
+            !answeredYes(showMessageBox(parent, kAddCopyQuestion, MessageBoxYesNo, settings::kSkipAddCopyQuestion, MessageBoxNo)))
             continue;
         if (scores::isCompleted(scores::scoresOf(id))) {
             if (answeredYes(
-                    showMessageBox(parent, kResetCompletedQuestion, MessageBoxYesNo, settings::kSkipResetCompletedQuestion))) {
+                    showMessageBox(parent, kResetCompletedQuestion, MessageBoxYesNo,
+                                   settings::kSkipResetCompletedQuestion, MessageBoxNo))) {
                 scores::clearScores(id);
                 clist::changeCompletedCount(-1);
                 append(id);

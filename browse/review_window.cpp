@@ -10,6 +10,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -108,6 +109,19 @@ std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t 
     }
 }
 
+// Left and Right page as Previous and Next do, Space animates, Escape closes.
+bool reviewKey(Window, int key, int modifiers) {
+    if (modifiers & (ModControl | ModAlt) || gReview.window == Window::None) return false;
+    SkinButton* button = key == KeyLeft    ? gReview.previous.get()
+                         : key == KeyRight ? gReview.next.get()
+                         : key == KeySpace ? gReview.animate.get()
+                         : key == KeyEscape ? gReview.close.get()
+                                            : nullptr;
+    if (!button) return false;
+    pressByKey(*button);
+    return true;
+}
+
 void buildWindow() {
     registerWindowClass(WindowClass{kWindowClass, windowProc, Cursor::Arrow, 0, false, 0});
     const Window owner = host::mainWindow();
@@ -125,6 +139,7 @@ void buildWindow() {
         makeButton({8, 191}, u"Previous", u"Click to display previous hanzi in Learning List", onPrevious);
     gReview.next = makeButton({8, 215}, u"Next", u"Click to display next hanzi in Learning List", onNext);
     gReview.close = makeButton({8, 241}, u"Close", u"", onClose);
+    setWindowKeys(gReview.window, WindowKeys{.other = reviewKey});
 }
 
 }  // namespace

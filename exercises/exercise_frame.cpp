@@ -10,6 +10,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/look.h"
 #include "widgets/window_host.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ void onCloseButton() {
 }
 
 void destroyControls(ExerciseFrame& frame);
+
+// The keys of the exercise window: the exercise's own first, then Space and
+// Enter for the shown button and Escape for Close.
+bool exerciseKey(Window target, int key, int modifiers) {
+    ExerciseFrame* frame = gActive;
+    if (!frame || !frame->definition || rootWindow(target) != frame->window) return false;
+    if (frame->definition->keyDown && frame->definition->keyDown(*frame, target, key, modifiers)) return true;
+    if (modifiers & (ModControl | ModAlt)) return false;
+    if (key == KeySpace || key == KeyEnter) {
+        pressShownButton(*frame);
+        return true;
+    }
+    if (key == KeyEscape) {
+        pressByKey(*frame->controls.closeButton);
+        return true;
+    }
+    return false;
+}
 
 // The main window went away with the exercise still open (the program ends):
 // the parts are freed, nothing is saved or audited.
@@ -120,6 +139,7 @@ void createControls(ExerciseFrame& frame) {
     frame.window = createWindow(definition.windowClass, u"", StylePopup, owner.left, owner.top, rectWidth(owner),
                                 rectHeight(owner), exerciseOwner());
     attachWidget(frame.window, frame);
+    setWindowKeys(frame.window, WindowKeys{.other = exerciseKey});
 
     if (!rectIsEmpty(layout.hanziDisplay)) {
         const Rect& r = layout.hanziDisplay;
@@ -310,6 +330,12 @@ void showAnswer(ExerciseFrame& frame) {
     frame.firstTry = 0;
     if (frame.definition->renderAnswerArea) frame.definition->renderAnswerArea(frame);
     renderFeedback(frame);
+    if (frame.definition->answerShown) frame.definition->answerShown(frame);
+}
+
+bool pressShownButton(ExerciseFrame& frame) {
+    if (frame.controls.answerButton && pressByKey(*frame.controls.answerButton)) return true;
+    return frame.controls.nextButton && pressByKey(*frame.controls.nextButton);
 }
 
 void nextQuestion(ExerciseFrame& frame) {

@@ -111,6 +111,11 @@ struct ExerciseDefinition {
     void (*renderAnswerArea)(ExerciseFrame& frame) = nullptr;   // after a pick or Answer
     void (*lockAnswerInput)(ExerciseFrame& frame) = nullptr;    // with Answer disabled after a right pick or Answer
     void (*rightAnswer)(ExerciseFrame& frame) = nullptr;        // after the sound of a right answer
+    void (*answerShown)(ExerciseFrame& frame) = nullptr;        // after Answer has shown the answer
+    // The exercise's own keys, before the frame's (Space or Enter press the
+    // shown Answer or Next, Escape presses Close); true when it used the key.
+    // The target is the control with the focus, or the exercise window.
+    bool (*keyDown)(ExerciseFrame& frame, Window target, int key, int modifiers) = nullptr;
     void (*renderFeedback)(ExerciseFrame& frame) = nullptr;     // replaces the frame's feedback line
     void (*destroyExtras)(ExerciseFrame& frame) = nullptr;      // closing, before the frame's controls
 };
@@ -174,6 +179,10 @@ void renderFeedback(ExerciseFrame& frame);
 // named by its handle; Next and Close stop it).
 void startAutoprogress(ExerciseFrame& frame);
 bool isLastQuestion(const ExerciseFrame& frame);
+
+// Space or Enter: presses Answer while it is enabled, else Next (the button
+// the learner would press now); false when neither can be pressed.
+bool pressShownButton(ExerciseFrame& frame);
 
 // The main window's rectangle and handle (the owner of every exercise).
 Window exerciseOwner();

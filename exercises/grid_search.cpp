@@ -1,5 +1,6 @@
 #include "exercises/grid_search.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/settings.h"
@@ -25,6 +26,10 @@ struct GridExercise {
     int hoverColumn = -1;  // -1: no cell under the stylus
     int hoverRow = -1;
     int pressed = 0;  // between stylus down and stylus up on the grid
+    // The cell the arrow keys have reached (-1: none yet); kept from one
+    // question to the next while the window is open.
+    int keyColumn = -1;
+    int keyRow = -1;
     Window details = Window::None;
     Surface* detailsSurface = nullptr;
     text::Font* gridFont = nullptr;  // MingLiU 16, kept while the window is open
@@ -50,6 +55,14 @@ void drawSunkenFrame(Surface* s, int x0, int y0) {
     lineTo(s, x0 + 3, y0 + 25);
 }
 
+// The cell the arrow keys are on: a frame around it, inside the cell.
+void drawKeyCursor(Surface* s, int x0, int y0) {
+    SavedSelections saved(s);
+    selectPen(s, solidPen(1, look::kGridKeyCursor));
+    selectBrush(s, stockBrush(StockBrush::Null));
+    drawRectangle(s, x0 + 1, y0 + 2, x0 + kCellSize + 1, y0 + kCellSize + 2);
+}
+
 void renderGrid(GridExercise& ex) {
     Surface* s = ex.frame.answerSurface;
     fillRect(s, Rect{0, 0, surfaceWidth(s), surfaceHeight(s)}, look::kAnswerGround);
@@ -73,6 +86,11 @@ void renderGrid(GridExercise& ex) {
                 drawSunkenFrame(s, x0, y0);
             } else if (hovered) {
                 color = look::kGridHover;
+            }
+            const bool keyCell = !settled && column == ex.keyColumn && row == ex.keyRow;
+            if (keyCell) {
+                drawKeyCursor(s, x0, y0);
+                if (!(hovered && ex.pressed)) color = look::kGridHover;
             }
             char16_t hanzi = ex.grid.hanzi[gridCell(column, row)];
             if (hanzi == 0) continue;
@@ -159,6 +177,36 @@ void stylusUp(GridExercise& ex) {
     judge(ex.frame, right ? 1 : 0);
 }
 
+// The arrow keys move the cursor over the cells (it appears on the first
+// cell with the first arrow); Enter picks the cell under it, as a tap does.
+bool keyDown(ExerciseFrame& frame, Window, int key, int modifiers) {
+    GridExercise& ex = gExercise;
+    if (&frame != &ex.frame || (modifiers & (ModControl | ModAlt))) return false;
+    int dx = 0, dy = 0;
+    switch (key) {
+        case KeyLeft: dx = -1; break;
+        case KeyRight: dx = 1; break;
+        case KeyUp: dy = -1; break;
+        case KeyDown: dy = 1; break;
+        case KeyEnter: {
+            if (questionSettled(ex.frame.feedbackState) || ex.keyColumn < 0 || ex.pressed) return false;
+            const bool right = ex.keyColumn == ex.grid.correctColumn && ex.keyRow == ex.grid.correctRow;
+            judge(ex.frame, right ? 1 : 0);
+            return true;
+        }
+        default: return false;
+    }
+    if (questionSettled(ex.frame.feedbackState)) return true;
+    if (ex.keyColumn < 0) {
+        ex.keyColumn = ex.keyRow = 0;
+    } else {
+        ex.keyColumn = std::clamp(ex.keyColumn + dx, 0, kGridColumns - 1);
+        ex.keyRow = std::clamp(ex.keyRow + dy, 0, kGridRows - 1);
+    }
+    renderGrid(ex);
+    return true;
+}
+
 std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     GridExercise* ex = exerciseOfWindow(window);
     if (msg == Msg::Paint) {
@@ -175,6 +223,7 @@ void clearRunState(ExerciseFrame&) {
     ex.grid = GridQuestion{};
     ex.pressed = 0;
     ex.hoverColumn = ex.hoverRow = -1;
+    ex.keyColumn = ex.keyRow = -1;
 }
 
 void createDetails(ExerciseFrame& frame) {
@@ -218,6 +267,7 @@ const ExerciseDefinition kDefinition = [] {
     definition.stylusDown = [](ExerciseFrame&, Point p) { stylusDown(gExercise, p); };
     definition.stylusMove = [](ExerciseFrame&, Point p) { stylusMove(gExercise, p); };
     definition.stylusUp = [](ExerciseFrame&, Point) { stylusUp(gExercise); };
+    definition.keyDown = keyDown;
     definition.layout.heading = nullptr;
     definition.layout.panel = rectFromSize(7, 6, 226, 99);
     definition.layout.answerArea = rectFromSize(5, 5, 216, 89);

@@ -238,6 +238,20 @@ void stylusUp(ChoiceExercise& ex, Point p) {
     if (captureWindow() == ex.frame.answerArea) releaseCapture();
 }
 
+// A digit picks the choice on that row (the first row is 1), as a tap on it
+// does; other keys are the frame's.
+bool keyDown(ExerciseFrame& frame, Window, int key, int modifiers) {
+    if (modifiers & (ModControl | ModAlt) || key < '1' || key >= '1' + kChoiceRows) return false;
+    ChoiceExercise& ex = exerciseOf(frame);
+    if (!questionOpen(ex) || ex.rowPressed) return true;
+    closeNote(ex);
+    ex.highlighted = key - '1';
+    judge(ex.frame, ex.highlighted == ex.correctPos ? 1 : 0);
+    render(ex);
+    ex.highlighted = -1;
+    return true;
+}
+
 // --- Hooks of the frame -------------------------------------------------------
 
 void clearRunState(ExerciseFrame& frame) {
@@ -306,6 +320,7 @@ ExerciseDefinition makeChoiceDefinition(const ChoiceNames& names) {
     definition.stylusDown = [](ExerciseFrame& frame, Point p) { stylusDown(exerciseOf(frame), p); };
     definition.stylusMove = [](ExerciseFrame& frame, Point p) { stylusMove(exerciseOf(frame), p); };
     definition.stylusUp = [](ExerciseFrame& frame, Point p) { stylusUp(exerciseOf(frame), p); };
+    definition.keyDown = keyDown;
     definition.layout.heading = names.heading;
     definition.layout.hanziDisplay = rectFromSize(10, 22, 220, 40);
     definition.layout.panel = rectFromSize(10, 84, 220, 97);

@@ -15,6 +15,7 @@ const ExerciseDefinition kDefinition = [] {
     // slot is only carried from opening to closing.
     definition.extraSettingSlots[0] = settings::kPinyinChoiceDisplay;
     definition.rightAnswer = speakAnsweredReadings;
+    definition.answerShown = speakAnsweredReadings;
     return definition;
 }();
 

@@ -12,6 +12,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/lists/drop_down_box.h"
 #include "widgets/look.h"
+#include "widgets/window_keys.h"
 
 namespace PinYinTones {
 
@@ -73,6 +74,45 @@ void onEnterAnswer() {
     std::vector<int> tones;
     for (const Owned<DropDownBox>& box : ex.toneBoxes) tones.push_back(selection(*box));
     judge(ex.frame, tonesMatch(ex.syllables, tones) ? 1 : 0);
+}
+
+// --- Keys -----------------------------------------------------------------------------
+
+// The tone box with the keyboard focus, or -1.
+int focusedBox(const TonesExercise& ex, Window target) {
+    for (std::size_t i = 0; i < ex.toneBoxes.size(); ++i)
+        if (ex.toneBoxes[i] && ex.toneBoxes[i]->window == target) return int(i);
+    return -1;
+}
+
+// A digit sets the focused box (the first when none has the focus) and moves
+// on to the next, so a two-syllable answer is typed as two digits; Enter
+// enters the answer. The arrows, Tab and Shift+Tab work in the focused box
+// (with none focused they focus the first). Everything else is the frame's.
+bool keyDown(ExerciseFrame& frame, Window target, int key, int modifiers) {
+    TonesExercise& ex = gExercise;
+    if (&frame != &ex.frame || (modifiers & (ModControl | ModAlt))) return false;
+    if (key == KeyEnter && ex.enterAnswer && isPressable(*ex.enterAnswer)) {
+        pressByKey(*ex.enterAnswer);
+        return true;
+    }
+    if (ex.toneBoxes.empty()) return false;
+    const int focused = focusedBox(ex, target);
+    const int digit = digitOfKey(key, modifiers);
+    if (digit >= 1) {
+        if (digit > 5) return true;
+        const int box = focused < 0 ? 0 : focused;
+        chooseByKey(*ex.toneBoxes[std::size_t(box)], digit - 1);
+        if (std::size_t(box + 1) < ex.toneBoxes.size()) focusByKey(*ex.toneBoxes[std::size_t(box + 1)]);
+        else focusByKey(*ex.toneBoxes[std::size_t(box)]);
+        return true;
+    }
+    const bool moves = key == KeyTab || key == KeyLeft || key == KeyRight || key == KeyUp || key == KeyDown;
+    if (moves && focused < 0) {
+        focusByKey(*ex.toneBoxes.front());
+        return true;
+    }
+    return false;
 }
 
 // --- Hooks of the frame ------------------------------------------------------------
@@ -188,7 +228,9 @@ const ExerciseDefinition kDefinition = [] {
     definition.renderAnswerArea = renderAnswerArea;
     definition.lockAnswerInput = lockAnswerInput;
     definition.destroyExtras = destroyExtras;
+    definition.keyDown = keyDown;
     definition.rightAnswer = speakAnsweredReadings;
+    definition.answerShown = speakAnsweredReadings;
     return definition;
 }();
 

@@ -15,6 +15,9 @@ void inputStylus(Msg kind, Point screen, int modifiers = -1);
 // kind: KeyDown or KeyUp; key = Key code, modifiers = KeyModifier flags.
 // Goes to the focus window (or the foreground window when nothing has the focus).
 void inputKey(Msg kind, int key, int modifiers);
+// The wheel turned `notches` (positive: away from the learner) with the
+// pointer at `screen`: a Wheel message to the window there.
+void inputWheel(Point screen, int notches);
 // One typed UTF-16 unit, delivered as a Char message.
 void inputChar(char16_t unit);
 // The desktop window was closed: the program is asked to end (Close to the

@@ -36,6 +36,9 @@ enum class Msg : unsigned {
     SettingChange,    // a, b as given by whoever broadcasts it
     CaptureChanged,   // the window lost the stylus capture; b = the new capture window value
     SetCursor,        // the stylus is over the window; return 1 to keep the cursor set by the window
+    Wheel,            // the mouse wheel turned over the window; a = notches (positive: away from the
+                      // learner, towards the top), b = packed client position. Return 1 when used;
+                      // otherwise the parent gets it.
     User = 0x400,     // the program's own messages: Msg(unsigned(Msg::User) + n)
 };
 

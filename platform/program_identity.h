@@ -12,6 +12,9 @@ struct ProgramIdentity {
     // A program file whose presence beside the executable marks the program
     // directory there (a build tree).
     std::string_view programFileMarker;
+    // The desktop icon's name (the PNGs under <prefix>/share/icons/hicolor/
+    // SIZExSIZE/apps/NAME.png); empty: the window keeps the desktop's icon.
+    std::string_view iconName = {};
 };
 
 // Hands the platform the program's names. The identity is copied; what it

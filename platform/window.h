@@ -176,6 +176,18 @@ Window setCapture(Window window);  // every stylus event goes to it; returns the
 void releaseCapture();
 Window captureWindow();
 
+// Keys go to the focus window when it lies in the front window the learner
+// sees (the front-most visible top-level window of the program), else to that
+// front window itself: a key never acts in a window underneath.
+Window frontWindow();
+// A top-level window's look at every key-down meant for it or for one of its
+// children before the window it goes to (`target`): true when it used the key,
+// which then goes no further. Null removes it.
+using KeyPreview = bool (*)(Window topLevel, Window target, int key, int modifiers);
+void setKeyPreview(Window topLevel, KeyPreview preview);
+// The top-level window a window belongs to (itself for a top-level window).
+Window rootWindow(Window window);
+
 // Sends KillFocus to the old and SetFocus to the new window; returns the old.
 Window setFocus(Window window);
 Window focusWindow();

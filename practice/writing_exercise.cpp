@@ -10,6 +10,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/look.h"
 #include "widgets/window_host.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -51,6 +52,25 @@ const ButtonLine kButtons[kWritingButtons] = {
     {u"Next", {90, 239}, u"Go to next Kanji", onNext},
     {u" Close ", {160, 239}, u"Click to close this exercise", onClose},
 };
+
+// Space starts the practice (or, practising, restarts it), N goes to the
+// next hanzi, Escape closes: the buttons are pressed as Enter on them would.
+bool practiceKey(Window, int key, int modifiers) {
+    if (modifiers & (ModControl | ModAlt) || !gOpen) return false;
+    switch (key) {
+        case KeySpace:
+            if (!pressByKey(writingButton(ButtonRestart))) pressByKey(writingButton(ButtonPractice));
+            return true;
+        case 'N':
+            pressByKey(writingButton(ButtonNext));
+            return true;
+        case KeyEscape:
+            pressByKey(writingButton(ButtonClose));
+            return true;
+        default:
+            return false;
+    }
+}
 
 void hold(WritingButton which) { setHeld(writingButton(which), -1); }
 void release(WritingButton which) { setHeld(writingButton(which), 0); }
@@ -216,6 +236,7 @@ void openWritingExercise() {
                                                                         .description = line.description,
                                                                         .tag = 0});
     }
+    setWindowKeys(gExercise.window, WindowKeys{.other = practiceKey});
     hold(ButtonStrokes);
     enable(ButtonPrevious, 0);
     if (gExercise.count == 1) enable(ButtonNext, 0);

@@ -15,6 +15,8 @@ packages=(
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils
   desktop-file-utils appstream
+  xvfb
+  xdotool
 )
 
 missing=()

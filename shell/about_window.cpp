@@ -17,6 +17,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -83,6 +84,11 @@ std::intptr_t aboutProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b
 
 Menu* aboutMenu() { return menuBarPopup(mainMenuBar(), CommandAboutMenu); }
 
+// Escape and Enter press Close, the window's one button.
+void pressClose() {
+    if (gClose) pressByKey(*gClose);
+}
+
 }  // namespace
 
 void openAbout() {
@@ -100,6 +106,7 @@ void openAbout() {
                                                                 .caption = u"Close",
                                                                 .onClick = closeAbout,
                                                                 .description = u"Close this window"});
+    setWindowKeys(gWindow, WindowKeys{.escape = pressClose, .enter = pressClose});
     updateWindow(gWindow);
     showWindow(gWindow, true);
 }

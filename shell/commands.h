@@ -3,8 +3,7 @@
 // the menu bar's buttons and the shortcut keys send them (the low 16 bits of
 // a Command message's parameter).
 enum Command : int {
-    // Ctrl+Q sends it; the main window has no handler for it, so it goes to
-    // default processing.
+    // Ctrl+Q sends it: the program quits.
     CommandCtrlQ = 1,
     // The menu bar's buttons, each opening one pop-up.
     CommandExercisesMenu = 40001,

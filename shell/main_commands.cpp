@@ -76,7 +76,7 @@ void zeroScore() {
 void resetDatabase() {
     int answer = showMessageBox(
         mainWindow(), u"Are you sure you would like to reset the learning list and set all word scores to zero?",
-        MessageBoxYesNo, settings::kSkipResetDatabaseQuestion);
+        MessageBoxYesNo, settings::kSkipResetDatabaseQuestion, MessageBoxNo);
     if (answer != MessageBoxYes) return;
     // Review and stroke practice page through the list they were opened on,
     // which is about to go: they close (and open again on the new list).
@@ -146,8 +146,12 @@ void resetCommandState() {
     gSequenceStep = -1;
 }
 
-bool runMainCommand(Window, int command) {
+bool runMainCommand(Window window, int command) {
     switch (command) {
+        case CommandCtrlQ:
+            // Quits as closing the desktop window does; every change is on disk already.
+            destroyWindow(window);
+            return true;
         case CommandAbout:
             openAbout();
             return true;

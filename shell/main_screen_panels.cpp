@@ -69,6 +69,9 @@ void fillViewFromLearningList() {
         const char16_t row[2] = {known, 0};
         addItem(*gView, row, 0);
     }
+    // Each row scrolled itself into view as it came; the learner starts
+    // reading at the top, with the first characters of the list.
+    ensureListItemVisible(gView->list, 0);
 }
 
 void drawCount(Surface* surface, int y, int number) {

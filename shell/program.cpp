@@ -25,6 +25,8 @@
 #include "shell/program_resources.h"
 #include "shell/program_directories.h"
 #include "data/settings.h"
+#include "widgets/controls/text_field.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -134,12 +136,22 @@ Window startPenvesta(const ProgramOptions& options) {
     return main;
 }
 
+namespace {
+
+// A key the focused text field types or edits (Ctrl+A selects its text) is
+// no shortcut.
+bool acceleratorApplies(const Message& m) {
+    return !(m.msg == Msg::KeyDown && isTextField(m.window) && textFieldTakesKey(int(m.a), int(m.b)));
+}
+
+}  // namespace
+
 int runMessageLoop(Window main) {
     // 9. The message loop with the accelerator table.
     const AcceleratorTable* accelerators = loadAccelerators(kMainAccelerators);
     Message m;
     while (getMessage(m)) {
-        if (!translateAccelerator(main, accelerators, m)) {
+        if (!acceleratorApplies(m) || !translateAccelerator(main, accelerators, m)) {
             translateMessage(m);
             dispatchMessage(m);
         }

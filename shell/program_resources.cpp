@@ -50,6 +50,7 @@ const MenuBarTemplate kMenuBar{kMainMenu,
 const AcceleratorTable kAccelerators{{
     {'A', ModControl, CommandAbout},
     {'Q', ModControl, CommandCtrlQ},
+    {KeyF1, 0, CommandHelp},
 }};
 
 constexpr char16_t kAboutText[] =

@@ -20,7 +20,12 @@ constexpr Color kNavy = 0x000080;         // the controls' own text: labels, cap
 constexpr Color kMediumBlue = 0x0000C0;   // a pressed button's caption, the hanzi display, a hot title
 constexpr Color kBlue = 0x0000FF;         // a flashing caption, typed text, a pressed title
 constexpr Color kBlack = 0x000000;        // plain list text, a text field's default text and its caret
-constexpr Color kQuietText = 0xC0C0C0;    // label shadows, the Arial label kind, the counter's captions
+constexpr Color kQuietText = 0xC0C0C0;    // label shadows, the Arial label kind
+// Instructions, hints and the counter's captions: a grey that still reads as
+// a hint but keeps at least 4.5:1 against the ruled background (whose mean
+// is lighter than 0xDCDCDC) and the note's yellow.
+constexpr Color kReadableHint = 0x595959;
+constexpr Color kCounterCaption = kReadableHint;  // "Number of Hanzi in List:", "Current Word Number:"
 constexpr Color kDisabledText = 0xDCDCDC;       // a disabled label
 constexpr Color kDisabledCaption = 0xE1E1E1;    // a disabled button's caption
 constexpr Color kUnselectedCaption = 0x808080;  // a radio button that is not selected
@@ -80,24 +85,25 @@ constexpr Color kChoiceHot = 0x0000FF;         // the row under the stylus, the 
 constexpr Color kChoiceSettled = 0xDCDCDC;     // every other row once settled
 constexpr Color kNoteOutline = 0x808080;       // the whole-meaning note's rounded outline
 constexpr Color kNoteGround = 0xFFFFD7;        // the whole-meaning note's ground
-constexpr Color kNoteHeading = 0xA4A4A4;       // the note's heading
-constexpr Color kNoteHint = 0xC0C0C0;          // the note's way back to the choices
+constexpr Color kNoteHeading = kReadableHint;  // the note's heading
+constexpr Color kNoteHint = kReadableHint;     // the note's way back to the choices
 // The feedback line under an exercise (the stroke-order exercise's two lines too).
-constexpr Color kFeedbackPrompt = 0xC0C0C0;    // the prompt while a question waits for a pick
+constexpr Color kFeedbackPrompt = kReadableHint;  // the prompt while a question waits for a pick
 constexpr Color kFeedbackWrong = 0xC00000;     // "Incorrect... try again."
 constexpr Color kFeedbackRight = 0x0000FF;     // "Correct!"
 constexpr Color kFeedbackNote = 0x0000C0;      // what follows a verdict, and the lines after Answer
 constexpr Color kGridShownNote = 0x0000FF;     // the grid search's line after Answer
 // The grid search.
 constexpr Color kGridCell = 0x000080;          // a hanzi of the grid at rest
-constexpr Color kGridHover = 0xC00000;         // the hanzi under the stylus
+constexpr Color kGridHover = 0xC00000;         // the hanzi under the stylus (or the arrow keys' cursor)
+constexpr Color kGridKeyCursor = 0xC00000;     // the frame around the cell the arrow keys are on
 constexpr Color kGridPressed = 0x0000FF;       // the hanzi pressed down
 constexpr Color kGridAsked = 0x0000C0;         // the asked hanzi once answered or shown
 constexpr Color kGridSettled = 0xE6E6E6;       // every other hanzi then
 constexpr Color kGridSunkenDark = 0xA5A5A5;    // a pressed cell's frame, top and left
 constexpr Color kGridSunkenLight = 0xDEDEDE;   // a pressed cell's frame, right and bottom
 constexpr Color kGridPrompt = 0x0000A5;        // the meaning or pinyin to find
-constexpr Color kGridPromptLabel = 0xA5A5A5;   // "Meaning:" or "Pinyin Pronunciation:" above it
+constexpr Color kGridPromptLabel = kReadableHint;  // "Meaning:" or "Pinyin Pronunciation:" above it
 // The tones exercise.
 constexpr Color kToneSyllable = 0x000080;      // a syllable without its tone digit
 constexpr Color kToneDigit = 0x0000C0;         // a tone digit once the answer is shown
@@ -134,9 +140,9 @@ constexpr Color kPracticeFeedbackKinds[4] = {0x0000C0, 0x800000, 0xFF0000, 0x000
 constexpr Color kPracticeFeedbackFade = 0xE4E4E4;
 constexpr Color kPracticeFeedbackTitle = 0x000080;  // "Practice Feedback" and "Current Hanzi:"
 constexpr Color kPracticeFeedbackRule = 0xC6C6C6;   // the rule under "Practice Feedback"
-constexpr Color kPracticeInstructions = 0xA8A8A8;   // how to trace, before the first line
+constexpr Color kPracticeInstructions = kReadableHint;  // how to trace, before the first line
 constexpr Color kPracticeHanzi = 0x0000C0;          // the current hanzi outside practice
-constexpr Color kPracticeHelp = 0xC6C6C6;           // what the buttons do, below it
+constexpr Color kPracticeHelp = kReadableHint;      // what the buttons do, below it
 
 // --- The main screen --------------------------------------------------------
 

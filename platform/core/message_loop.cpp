@@ -34,7 +34,7 @@ void noteModifiers(const InputEvent& e) {
         gHeldModifiers = e.modifiers;
         if (e.kind == Msg::KeyDown) gHeldModifiers |= bit;
         else gHeldModifiers &= ~bit;
-    } else if (e.kind != Msg::Char && e.kind != Msg::Close && e.modifiers >= 0) {
+    } else if (e.kind != Msg::Char && e.kind != Msg::Close && e.kind != Msg::Wheel && e.modifiers >= 0) {
         gHeldModifiers = e.modifiers;
     }
 }
@@ -69,9 +69,13 @@ struct Contact {
 constexpr int kDoubleTapMilliseconds = 500;
 constexpr int kDoubleTapDistance = 4;
 
+// The focus window when it lies in the front window, else the front window
+// (or, with no window shown, the foreground window).
 Window keyTarget() {
     Window target = focusWindow();
-    if (!isWindow(target)) target = foregroundWindow();
+    Window front = frontWindow();
+    if (front == Window::None) return isWindow(target) ? target : foregroundWindow();
+    if (!isWindow(target) || rootWindow(target) != front) target = front;
     return target;
 }
 
@@ -141,6 +145,18 @@ bool routeStylus(const InputEvent& e, Message& m) {
     return true;
 }
 
+// The wheel goes to the window under the pointer, whatever holds the stylus.
+bool routeWheel(const InputEvent& e, Message& m) {
+    Window target = windowFromPoint(e.point);
+    if (target == Window::None || !acceptsInput(target)) return false;
+    Point client = screenToClient(target, e.point);
+    m.window = target;
+    m.msg = Msg::Wheel;
+    m.a = e.key;
+    m.b = packPoint(client.x, client.y);
+    return true;
+}
+
 bool routeKey(const InputEvent& e, Message& m) {
     Window target = keyTarget();
     if (!acceptsInput(target)) return false;
@@ -187,6 +203,8 @@ bool routeInput(const InputEvent& e, Message& m) {
             return routeKey(e, m);
         case Msg::Close:
             return routeClose(m);
+        case Msg::Wheel:
+            return routeWheel(e, m);
         default:
             return false;
     }
@@ -339,6 +357,20 @@ std::intptr_t dispatchMessage(const Message& message) {
         parameterPointer<std::remove_pointer_t<TimerProc>>(message.b)(message.window, std::uintptr_t(message.a));
         return 0;
     }
+    if (message.msg == Msg::KeyDown) {
+        Window root = rootWindow(message.window);
+        WindowData* r = window_system::find(root);
+        if (r && r->keyPreview && r->keyPreview(root, message.window, int(message.a), int(message.b))) return 0;
+        if (!isWindow(message.window)) return 0;
+    }
+    if (message.msg == Msg::Wheel) {
+        // Unused, the wheel goes on to the parent (a list's frame passes it to the list).
+        for (Window w = message.window; isWindow(w); w = parentWindow(w)) {
+            Point client = screenToClient(w, clientToScreen(message.window, unpackPoint(message.b)));
+            if (sendMessage(w, Msg::Wheel, message.a, packPoint(client.x, client.y))) return 1;
+        }
+        return 0;
+    }
     return sendMessage(message.window, message.msg, message.a, message.b);
 }
 
@@ -371,6 +403,7 @@ std::int64_t currentTime() { return clock_detail::now(); }
 
 void inputStylus(Msg kind, Point screen, int modifiers) { gInput.push_back(InputEvent{kind, screen, 0, modifiers}); }
 void inputKey(Msg kind, int key, int modifiers) { gInput.push_back(InputEvent{kind, Point{}, key, modifiers}); }
+void inputWheel(Point screen, int notches) { gInput.push_back(InputEvent{Msg::Wheel, screen, notches, -1}); }
 void inputChar(char16_t unit) { gInput.push_back(InputEvent{Msg::Char, Point{}, int(unit), 0}); }
 void inputCloseRequest() { gInput.push_back(InputEvent{Msg::Close, Point{}, 0, 0}); }
 bool inputPending() { return !gInput.empty(); }

@@ -48,7 +48,15 @@ bool writePng(const std::string& path, const std::uint32_t* pixels, int width, i
     return true;
 }
 
-bool readPng(const std::string& path, std::vector<std::uint32_t>& pixels, int& width, int& height) {
+namespace {
+
+// The largest picture read: a size from the file never sizes a buffer
+// beyond it.
+constexpr int kLargestSide = 16384;
+
+// 8-bit RGB(A) rows as 0xAARRGGBB, or with `keepAlpha` false as 0x00RRGGBB.
+bool readPngPixels(const std::string& path, std::vector<std::uint32_t>& pixels, int& width, int& height,
+                   bool keepAlpha) {
     File file(std::fopen(path.c_str(), "rb"));
     if (!file) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -67,23 +75,38 @@ bool readPng(const std::string& path, std::vector<std::uint32_t>& pixels, int& w
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
-    png_set_strip_alpha(png);
+    if (keepAlpha) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    else png_set_strip_alpha(png);
     png_read_update_info(png, info);
     width = int(png_get_image_width(png, info));
     height = int(png_get_image_height(png, info));
-    if (png_get_rowbytes(png, info) != std::size_t(width) * 3) {
+    const std::size_t channels = keepAlpha ? 4 : 3;
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide ||
+        png_get_rowbytes(png, info) != std::size_t(width) * channels) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
     pixels.assign(std::size_t(width) * height, 0);
-    row.resize(std::size_t(width) * 3);
+    row.resize(std::size_t(width) * channels);
     for (int y = 0; y < height; ++y) {
         png_read_row(png, row.data(), nullptr);
-        for (int x = 0; x < width; ++x)
-            pixels[std::size_t(y) * width + x] = (std::uint32_t(row[std::size_t(x) * 3]) << 16) |
-                                                 (std::uint32_t(row[std::size_t(x) * 3 + 1]) << 8) |
-                                                 row[std::size_t(x) * 3 + 2];
+        for (int x = 0; x < width; ++x) {
+            const png_byte* p = &row[std::size_t(x) * channels];
+            std::uint32_t alpha = keepAlpha ? std::uint32_t(p[3]) << 24 : 0;
+            pixels[std::size_t(y) * width + x] =
+                alpha | (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
+}
+
+}  // namespace
+
+bool readPng(const std::string& path, std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    return readPngPixels(path, pixels, width, height, false);
+}
+
+bool readPngWithAlpha(const std::string& path, std::vector<std::uint32_t>& pixels, int& width, int& height) {
+    return readPngPixels(path, pixels, width, height, true);
 }

@@ -437,6 +437,24 @@ std::vector<Window> childWindows(Window parent) {
 
 std::vector<Window> topLevelWindows() { return gTopLevels; }
 
+Window rootWindow(Window window) {
+    Window root = window;
+    while (parentWindow(root) != Window::None) root = parentWindow(root);
+    return root;
+}
+
+Window frontWindow() {
+    for (Window w : gTopLevels) {
+        WindowData* d = find(w);
+        if (d && !d->internal && !d->destroying && window_system::effectivelyVisible(d)) return w;
+    }
+    return Window::None;
+}
+
+void setKeyPreview(Window topLevel, KeyPreview preview) {
+    if (WindowData* d = find(topLevel)) d->keyPreview = preview;
+}
+
 Window findChildById(Window parent, std::intptr_t id) {
     WindowData* d = find(parent);
     if (!d) return Window::None;

@@ -38,6 +38,7 @@ struct WindowData {
     Surface* surface = nullptr;
     Region update;                 // needs painting (window coordinates)
     bool painting = false;
+    KeyPreview keyPreview = nullptr;  // top-level windows
 };
 
 namespace window_system {

@@ -137,6 +137,68 @@ INSTANTIATE_TEST_SUITE_P(
                (info.param.doAll ? "DoAll" : "Alone");
     });
 
+// --- Keys ---------------------------------------------------------------------------
+
+// One key on the first of two questions, and what it did (nothing else).
+struct ChoiceKeyCase {
+    const char* name;
+    Kind kind;
+    std::string keys;  // script keys; RIGHT and WRONG stand for the digits of those rows
+    const char* sound;  // the verdict's sound, or "" for none
+    const char* feedback;
+    const char* current;  // the counter's current question afterwards
+    bool open;            // the exercise window is still open
+};
+
+class ChoiceKeys : public ExerciseWindow, public ::testing::WithParamInterface<ChoiceKeyCase> {};
+
+TEST_P(ChoiceKeys, EachKeyDoesItsJob) {
+    const ChoiceKeyCase& c = GetParam();
+    start({fixture::kGood, 7});
+    exec(std::string("menu Exercises ") + menuItem(c.kind));
+    const std::int32_t asked = askedId();
+    const int right = rightRow(c.kind);
+    ASSERT_GE(right, 0);
+    std::string keys = c.keys;
+    for (auto [placeholder, row] : {std::pair{"RIGHT", right}, std::pair{"WRONG", (right + 1) % 5}})
+        for (std::size_t at; (at = keys.find(placeholder)) != std::string::npos;)
+            keys.replace(at, std::string(placeholder).size(), std::to_string(row + 1));
+    auto lines = exec(keys);
+    for (const char* verdict : {"sound 0", "sound 1", "sound 7"})
+        EXPECT_EQ(countLines(lines, verdict), std::string(verdict) == c.sound ? 1 : 0) << verdict;
+    EXPECT_EQ(windows(exerciseWindowClass(c.kind)).size(), c.open ? 1u : 0u);
+    if (!c.open) return;
+    EXPECT_TRUE(shows(c.feedback)) << c.feedback;
+    EXPECT_EQ(counter().second, c.current);
+    const int slot = c.kind == Kind::Meaning ? 0 : 1;
+    EXPECT_EQ(scoresOf(asked).slot[slot], std::string(c.sound) == "sound 7" ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChoiceKeys,
+    ::testing::Values(
+        ChoiceKeyCase{"RightDigitPicks", Kind::Meaning, "key RIGHT", "sound 7", "Correct!", "1", true},
+        ChoiceKeyCase{"WrongDigitPicks", Kind::Meaning, "key WRONG", "sound 0", "Incorrect... try again.", "1", true},
+        ChoiceKeyCase{"PinyinRightDigitPicks", Kind::Pinyin, "key RIGHT", "sound 7", "Correct!", "1", true},
+        ChoiceKeyCase{"SixPicksNothing", Kind::Meaning, "key 6", "", "Select the matching meaning...", "1", true},
+        ChoiceKeyCase{"CtrlDigitPicksNothing", Kind::Meaning, "key Ctrl+RIGHT", "", "Select the matching meaning...",
+                      "1", true},
+        ChoiceKeyCase{"SpacePressesAnswer", Kind::Meaning, "key Space", "", "Click 'Next' to proceed.", "1", true},
+        ChoiceKeyCase{"EnterPressesAnswer", Kind::Pinyin, "key Enter", "", "Click 'Next' to proceed.", "1", true},
+        ChoiceKeyCase{"EnterAfterThePickPressesNext", Kind::Meaning,
+                      "menu Options \"Autoprogress this exercise\"\nkey RIGHT\nkey Enter", "sound 7",
+                      "Select the matching meaning...", "2", true},
+        ChoiceKeyCase{"EnterWhileAutoprogressWaitsDoesNothing", Kind::Meaning, "key RIGHT\nkey Enter", "sound 7",
+                      "Autoprogressing...", "1", true},
+        ChoiceKeyCase{"SpaceAfterAnswerPressesNext", Kind::Pinyin, "key Space\nkey Space", "",
+                      "Select the matching meaning...", "2", true},
+        ChoiceKeyCase{"DigitsAfterTheVerdictDoNothing", Kind::Meaning, "key RIGHT\nkey WRONG", "sound 7", "Correct!",
+                      "1", true},
+        ChoiceKeyCase{"EscapeCloses", Kind::Meaning, "key Escape", "", "", "", false},
+        ChoiceKeyCase{"LettersDoNothing", Kind::Pinyin, "key A\nkey N\nkey Tab", "", "Select the matching meaning...",
+                      "1", true}),
+    [](const ::testing::TestParamInfo<ChoiceKeyCase>& info) { return info.param.name; });
+
 // --- Judging and scoring -----------------------------------------------------------
 
 TEST_F(ExerciseWindow, WrongThenRightLeavesTheWholeRecordAtZero) {

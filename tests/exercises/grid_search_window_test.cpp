@@ -220,3 +220,80 @@ TEST_F(GridWindow, NothingLeftMakesNoWindow) {
 }
 
 }  // namespace
+
+// --- Keys -------------------------------------------------------------------------
+
+namespace {
+
+// The arrow keys that bring the cursor to a cell: the first shows it on the
+// first cell.
+std::string keysTo(int column, int row) {
+    std::string keys = "key Right";
+    for (int c = 0; c < column; ++c) keys += "\nkey Right";
+    for (int r = 0; r < row; ++r) keys += "\nkey Down";
+    return keys;
+}
+
+template <class Cells>
+std::string colourAt(const Cells& cells, int column, int row) {
+    for (const auto& c : cells)
+        if (c.column == column && c.row == row) return c.color;
+    return "";
+}
+
+TEST_F(GridWindow, ArrowKeysMoveAVisibleCursorAndStopAtTheEdges) {
+    open({5, 6, 7});
+    for (const GridCell& c : gridCells()) EXPECT_EQ(c.color, "0x000080");
+    exec("key Down");
+    EXPECT_EQ(colourAt(gridCells(), 0, 0), "0xC00000") << "the first arrow shows the cursor on the first cell";
+    exec("key Right\nkey Down");
+    auto cells = gridCells();
+    EXPECT_EQ(colourAt(cells, 1, 1), "0xC00000");
+    EXPECT_EQ(colourAt(cells, 0, 0), "0x000080");
+    exec("key Up\nkey Up\nkey Up\nkey Left\nkey Left");
+    EXPECT_EQ(colourAt(gridCells(), 0, 0), "0xC00000");
+    std::string far;
+    for (int i = 0; i < 12; ++i) far += "key Right\nkey Down\n";
+    exec(far);
+    EXPECT_EQ(colourAt(gridCells(), 9, 3), "0xC00000");
+    // Only moving: no verdict, nothing scored.
+    EXPECT_TRUE(shows("Select the matching Hanzi..."));
+}
+
+struct GridKeyCase {
+    const char* name;
+    enum Target { Asked, Other, None } target;
+    const char* sound;
+    const char* feedback;
+};
+
+class GridKeys : public GridWindow, public ::testing::WithParamInterface<GridKeyCase> {};
+
+TEST_P(GridKeys, EnterPicksTheCellUnderTheCursor) {
+    const GridKeyCase& c = GetParam();
+    open({5, 6, 7});
+    const GridCell cell = c.target == GridKeyCase::Asked ? askedCell() : otherCell();
+    const std::int32_t id = askedInGrid();
+    if (c.target != GridKeyCase::None) exec(keysTo(cell.column, cell.row));
+    auto lines = exec("key Enter");
+    for (const char* verdict : {"sound 0", "sound 7"})
+        EXPECT_EQ(countLines(lines, verdict), std::string(verdict) == c.sound ? 1 : 0) << verdict;
+    EXPECT_TRUE(shows(c.feedback)) << c.feedback;
+    EXPECT_EQ(scoresOf(id).slot[4], c.target == GridKeyCase::Asked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridKeys,
+    ::testing::Values(GridKeyCase{"OnTheAskedHanziIsRight", GridKeyCase::Asked, "sound 7", "Correct!"},
+                      GridKeyCase{"OnAnotherIsWrong", GridKeyCase::Other, "sound 0", "Incorrect.. try again."},
+                      GridKeyCase{"WithoutTheCursorPressesAnswer", GridKeyCase::None, "",
+                                  "Click 'Next' to proceed."}),
+    [](const ::testing::TestParamInfo<GridKeyCase>& info) { return info.param.name; });
+
+TEST_F(GridWindow, EscapeClosesTheGrid) {
+    open({5, 6, 7});
+    exec("key Escape");
+    EXPECT_TRUE(windows("KanjiGridWindow").empty());
+}
+
+}  // namespace

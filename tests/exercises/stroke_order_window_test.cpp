@@ -199,3 +199,22 @@ TEST_F(StrokeOrderWindow, InTheSequenceTheLastQuestionSaysClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Space or Enter press the shown button: Answer, then Next; Escape closes.
+TEST_F(StrokeOrderWindow, SpaceAndEnterPressAnswerThenNextAndEscapeCloses) {
+    open({2, 2});
+    EXPECT_EQ(counter().second, "1");
+    auto shown = exec("key Space");
+    for (const char* sound : {"sound 0", "sound 1", "sound 7"}) EXPECT_EQ(countLines(shown, sound), 0);
+    EXPECT_FALSE(buttonEnabled("Answer"));
+    EXPECT_EQ(counter().second, "1");
+    exec("key Enter");
+    EXPECT_EQ(counter().second, "2");
+    EXPECT_TRUE(buttonEnabled("Answer"));
+    exec("key Escape");
+    EXPECT_TRUE(windows("StrokeOrderExWindow").empty());
+}
+
+}  // namespace

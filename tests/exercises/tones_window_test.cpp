@@ -211,3 +211,74 @@ TEST_F(TonesWindow, NoPinyinToToneShowsTheMessageAndCloses) {
 }
 
 }  // namespace
+
+// --- Keys and click-click --------------------------------------------------------
+
+namespace {
+
+struct ToneKeyCase {
+    const char* name;
+    const char* keys;
+    std::vector<std::string> boxes;  // what the two boxes of hao3, hao4 show afterwards ({} once they are gone)
+    const char* sound;               // the verdict's, or ""
+    const char* feedback;
+    bool open = true;
+};
+
+class ToneKeys : public TonesWindow, public ::testing::WithParamInterface<ToneKeyCase> {};
+
+TEST_P(ToneKeys, EachKeyDoesItsJob) {
+    const ToneKeyCase& c = GetParam();
+    open({fixture::kGood});
+    ASSERT_EQ(toneBoxes().size(), 2u);
+    auto lines = exec(c.keys);
+    for (const char* verdict : {"sound 0", "sound 1", "sound 7"})
+        EXPECT_EQ(countLines(lines, verdict), std::string(verdict) == c.sound ? 1 : 0) << verdict;
+    EXPECT_EQ(windows("PinYinTonesWindow").size(), c.open ? 1u : 0u);
+    if (!c.open) return;
+    EXPECT_EQ(boxTexts(), c.boxes);
+    EXPECT_TRUE(shows(c.feedback)) << c.feedback;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToneKeys,
+    ::testing::Values(
+        ToneKeyCase{"DigitsFillTheBoxesAndEnterChecks", "key 4\nkey 3\nkey Enter", {"4", "3"}, "sound 1", "Correct!"},
+        ToneKeyCase{"ADigitSetsTheFirstBox", "key 3", {"3", "1"}, "", "Select correct pinyin tones..."},
+        ToneKeyCase{"ADigitPastFiveDoesNothing", "key 7", {"1", "1"}, "", "Select correct pinyin tones..."},
+        ToneKeyCase{"EnterAloneChecksWhatTheBoxesHold", "key Enter", {"1", "1"}, "sound 0", "Incorrect... try again."},
+        ToneKeyCase{"TabFocusesAndDownSteps", "key Tab\nkey Down\nkey Down", {"3", "1"}, "",
+                    "Select correct pinyin tones..."},
+        ToneKeyCase{"RightMovesToTheSecondBox", "key Right\nkey Right\nkey Down", {"1", "2"}, "",
+                    "Select correct pinyin tones..."},
+        ToneKeyCase{"UpStopsAtTheFirstTone", "key Tab\nkey Up", {"1", "1"}, "", "Select correct pinyin tones..."},
+        ToneKeyCase{"ShiftTabGoesBack", "key 3\nkey Shift+Tab\nkey 4", {"4", "1"}, "",
+                    "Select correct pinyin tones..."},
+        ToneKeyCase{"SpacePressesAnswer", "key Space", {}, "", "All characters have been completed."},
+        ToneKeyCase{"EscapeCloses", "key Escape", {}, "", "", false}),
+    [](const ::testing::TestParamInfo<ToneKeyCase>& info) { return info.param.name; });
+
+// A desktop learner clicks: the first click opens the list and leaves it
+// open, the second picks; a click beside the list closes it unchanged.
+TEST_F(TonesWindow, ClickThenClickPicksATone) {
+    open({fixture::kGood});
+    const json box = toneBoxes().at(1);
+    const int x = box["rect"][0].get<int>() + 10;
+    const int y = box["rect"][1].get<int>() + 10;
+    const int listTop = box["rect"][1].get<int>() + box["rect"][3].get<int>() - 1;
+    auto item = [&](int tone) { return std::to_string(listTop + 2 + 15 * (tone - 1) + 7); };
+    exec("tap " + std::to_string(x) + " " + std::to_string(y));
+    EXPECT_EQ(windows("DropDownBoxDropDownClass").size(), 1u) << "the list stays open after the click";
+    exec("tap " + std::to_string(x) + " " + item(4));
+    EXPECT_TRUE(windows("DropDownBoxDropDownClass").empty());
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"1", "4"}));
+    exec("tap " + std::to_string(x) + " " + std::to_string(y) + "\ntap 120 40");
+    EXPECT_TRUE(windows("DropDownBoxDropDownClass").empty());
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"1", "4"}));
+    // Press, drag and lift still picks in one go.
+    exec(toneDrag(toneBoxes().at(0), 3));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(countLines(enter(), "sound 1"), 1);
+}
+
+}  // namespace

@@ -44,9 +44,13 @@ TEST(ScriptDriver, FailsNamingTheLine) {
     }
 }
 
-TEST(ScriptDriver, ControlQDoesNothingAndTheProgramKeepsRunning) {
-    ProgramRun run = runScript("key Ctrl+Q\nkey Ctrl+A\nwait 2000\nexpect Exercises\nmenu Exercises \"Do All Exercises\"\n");
+TEST(ScriptDriver, TheProgramKeepsRunningAfterCtrlAAndEndsWithCtrlQ) {
+    ProgramRun run = runScript("key Ctrl+A\nwait 2000\nexpect Exercises\nmenu Exercises \"Do All Exercises\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Ctrl+Q quits: a command after it finds the program gone.
+    run = runScript("key Ctrl+Q\nexpect Exercises\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("ended"), std::string::npos) << run.err;
 }
 
 TEST(ScriptDriver, ScreenSizeTreeAndProgramDirectory) {

@@ -14,6 +14,7 @@
 #include "platform/program_files.h"
 #include "tests/support/learner_pen.h"
 #include "tests/support/program_directory.h"
+#include "tests/support/window_tree.h"
 
 namespace {
 
@@ -129,6 +130,33 @@ TEST_F(PracticeScript, LiftingFarShortOfTheEndSaysTheStrokeShouldContinue) {
     for (std::size_t i = 0; i < pen.size() / 3; ++i) script += "\nmove " + at(pen[i]);
     exec(script + "\nup " + at(pen[pen.size() / 3 - 1]));
     EXPECT_TRUE(shows("FATAL: Should continue stroke"));
+}
+
+// Space starts the practice and, practising, restarts it; N goes to the
+// next hanzi; Escape closes. Nothing else moves.
+TEST_F(PracticeScript, SpaceNAndEscape) {
+    auto texts = [&] {
+        exec("tree " + dir_.file("keys.json"));
+        std::vector<std::string> all;
+        for (const auto& w : allWindows(readTree(dir_.file("keys.json"))))
+            for (const std::string& t : textsOf(w)) all.push_back(t);
+        return all;
+    };
+    auto has = [](const std::vector<std::string>& all, const std::string& text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+    exec("menu Exercises \"Stroke Practice\"\nkey Space\ntap " + at(stroke(0).front()));
+    EXPECT_TRUE(has(texts(), "Started stroke number 1")) << "Space started the practice";
+    exec("key Space");
+    EXPECT_FALSE(has(texts(), "Started stroke number 1")) << "Space restarted it";
+    exec("tap " + at(stroke(0).front()));
+    EXPECT_TRUE(has(texts(), "Started stroke number 1"));
+    exec("key N");
+    const auto next = texts();
+    EXPECT_TRUE(has(next, "Current Hanzi:")) << "N went on to the next hanzi, out of the practice";
+    EXPECT_TRUE(has(next, "\u4e00")) << "the second hanzi of the default Learning List";
+    exec("key Escape");
+    EXPECT_FALSE(hasWindow("WritingExWindow"));
 }
 
 }  // namespace

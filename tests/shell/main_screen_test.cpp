@@ -90,8 +90,9 @@ TEST(MainScreen, FreshStartMakesTheLearnersFilesAndShowsTheList) {
     EXPECT_EQ(characterList[1], 0);
 
     json tree = dir.tree("t.json");
-    // Every added row is scrolled into view, so the view shows the last six.
-    EXPECT_EQ(listRows(tree), hanziRows({5, 6, 7, 8, 9, 10}));
+    // The learner starts reading at the top: the view shows the first six
+    // rows and the top of the seventh.
+    EXPECT_EQ(listRows(tree), hanziRows({1, 2, 3, 4, 5, 6, 7}));
 
     json statistics = statisticsPanel(tree);
     EXPECT_EQ(textsOf(statistics), (std::vector<std::string>{"10 words", "1000 words", "0 words", "1000 words",
@@ -173,7 +174,7 @@ TEST(MainScreen, RemoveWordAnsweredYesMarksTheWordsCompleted) {
     EXPECT_EQ(dir.scoresOf(5)[7], 7);
 
     json tree = dir.tree("t.json");
-    EXPECT_EQ(listRows(tree), hanziRows({3, 4, 7, 8, 9, 10}));
+    EXPECT_EQ(listRows(tree), hanziRows({1, 2, 3, 4, 7, 8, 9}));
     EXPECT_EQ(textsOf(statisticsPanel(tree))[0], "8 words");
     EXPECT_EQ(textsOf(statisticsPanel(tree))[2], "2 words");
     EXPECT_EQ(textsOf(statisticsPanel(tree))[3], "998 words");
@@ -276,7 +277,7 @@ TEST(MainScreen, ResetDatabase) {
             EXPECT_EQ(dir.learningList(), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
             EXPECT_EQ(dir.words("scores.dat"), std::vector<std::int32_t>(1001 * 20, 0));
             EXPECT_EQ(completedCount(dir), 0);
-            EXPECT_EQ(listRows(tree), hanziRows({5, 6, 7, 8, 9, 10}));
+            EXPECT_EQ(listRows(tree), hanziRows({1, 2, 3, 4, 5, 6, 7}));
             EXPECT_EQ(statistics[0], "10 words");
             EXPECT_EQ(statistics[2], "0 words");
             // The pane is cleared, and the row commands wait for a new tap.
@@ -315,7 +316,7 @@ TEST(MainScreen, ResetDatabaseClosesTheWindowsThatPageThroughTheList) {
             ADD_FAILURE() << "still open after the reset";
             continue;
         }
-        EXPECT_EQ(listRows(reset), hanziRows({5, 6, 7, 8, 9, 10}));  // the new list, scrolled to its end
+        EXPECT_EQ(listRows(reset), hanziRows({1, 2, 3, 4, 5, 6, 7}));  // the new list, from its top
         run->exec(std::string("tapon \"") + c.button + "\"\ntree " + dir.file("again.json"));
         // Opened again, it starts on the new list's first character.
         std::vector<json> again = visibleWindowsOfClass(dir.tree("again.json"), c.windowClass);
@@ -370,12 +371,14 @@ TEST(MainScreen, AboutTextEndsWithTheCreditsLine) {
     EXPECT_NE(all.find("Version: 1.1 Build: 458"), std::string::npos) << all;
 }
 
-TEST(MainScreen, ControlQDoesNothing) {
+TEST(MainScreen, ControlQQuits) {
     MainScreenDirectory dir;
-    ProgramRun run = dir.run("key Ctrl+Q\ntree t.json\nexpect Learning List:\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "PenvestaMainWindow").size(), 1u);
-    EXPECT_EQ(windowsOfClass(dir.tree("t.json"), "About Window").size(), 0u);
+    ProgramRun run = dir.run("key Ctrl+Q\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // A command after the quit finds the program gone.
+    ProgramRun late = dir.run("key Ctrl+Q\nexpect Learning List:\n");
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_NE(late.err.find("expect"), std::string::npos) << late.err;
 }
 
 TEST(MainScreen, HelpOpensTheHelpDocument) {

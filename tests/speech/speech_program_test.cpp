@@ -175,6 +175,25 @@ TEST_F(SpokenPinyin, TonesSayTheReadingsAfterTheRightAnswer) {
     }
 }
 
+// Answer reveals the reading in the pinyin choice and the tones exercise:
+// it is said as after a right answer; the meaning choice reveals no reading.
+TEST_F(SpokenPinyin, AnswerSaysTheRevealedReading) {
+    startWith({kThreeReadings});
+    exec("menu Exercises \"Pinyin Multichoice\"");
+    EXPECT_EQ(said("tapon Answer"), Lines{speak(kThreeReadings)});
+    exec("tapon Close\nmenu Exercises \"Tones Exercise\"");
+    EXPECT_EQ(said("key Space"), Lines{speak(kThreeReadings)}) << "Space presses Answer";
+    exec("tapon Close\nmenu Exercises \"Meaning Multichoice\"");
+    EXPECT_EQ(said("tapon Answer"), Lines{});
+}
+
+TEST_F(SpeakPinyinOff, AnswerSaysNothing) {
+    startWith({kThreeReadings});
+    toggleSpeakPinyin();
+    exec("menu Exercises \"Pinyin Multichoice\"");
+    EXPECT_EQ(said("tapon Answer"), Lines{});
+}
+
 TEST_F(SpeakPinyinOff, SilencesReviewAndTheExercisesButNotATap) {
     startWith({kOneReading, kThreeReadings, kUmlaut});
     toggleSpeakPinyin();

@@ -74,6 +74,11 @@ void HeadlessTest::drag(int fromX, int fromY, int toX, int toY) {
     up(toX, toY);
 }
 
+void HeadlessTest::wheel(int x, int y, int notches) {
+    inputWheel(Point{x, y}, notches);
+    pump();
+}
+
 void HeadlessTest::key(int code, int modifiers) {
     keyDown(code, modifiers);
     keyUp(code, modifiers);

@@ -36,6 +36,8 @@ public:
     void key(int code, int modifiers = 0);
     void keyDown(int code, int modifiers = 0);
     void keyUp(int code, int modifiers = 0);
+    // The mouse wheel turned `notches` (positive: up) at a screen point.
+    void wheel(int x, int y, int notches);
     // Each UTF-16 unit as a typed character.
     void typeText(std::u16string_view text);
     // Moves the virtual clock on by `ms`, delivering every timer and waking

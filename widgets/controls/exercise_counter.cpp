@@ -21,7 +21,7 @@ void render(ExerciseCounter& c) {
     drawStripes(s, 0, 0, c.innerWidth, c.innerHeight, 1);
     SelectedFont font(s, createControlFont("Tahoma", 11, 700));
     setBackgroundMode(s, BackgroundMode::Transparent);
-    setTextColor(s, look::kQuietText);
+    setTextColor(s, look::kCounterCaption);
     textOut(s, 4, 0, u"Number of Hanzi in List:");
     textOut(s, 4, 14, u"Current Word Number:");
     setTextColor(s, look::kNavy);

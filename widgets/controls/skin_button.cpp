@@ -262,6 +262,18 @@ void setHeld(SkinButton& button, int milliseconds) {
     repaint(button);
 }
 
+bool pressByKey(SkinButton& button) {
+    if (!isPressable(button)) return false;
+    onEnter(button);
+    return true;
+}
+
+bool isPressable(const SkinButton& button) {
+    return button.enabled && button.state != ButtonDisabledLook && button.state != ButtonPressed &&
+           isWindowVisible(button.window) &&
+           acceptsInput(button.window);
+}
+
 void takeFocus(SkinButton& button) { setFocus(button.window); }
 
 void setFocusLinks(SkinButton& button, Window focusLink, Window secondLink) {

@@ -91,5 +91,10 @@ void setFlashing(SkinButton& button, int flashing);
 // milliseconds; 0: released (and enabled).
 void setHeld(SkinButton& button, int milliseconds);
 void takeFocus(SkinButton& button);
+// A window's key presses the button as Enter on it does (pressed for a moment,
+// then clicked); false, and nothing happens, when it is disabled.
+bool pressByKey(SkinButton& button);
+// Enabled, shown and not held down: a key may press it.
+bool isPressable(const SkinButton& button);
 void setFocusLinks(SkinButton& button, Window focusLink, Window secondLink);
 Window window(const SkinButton& button);

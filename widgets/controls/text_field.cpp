@@ -117,6 +117,12 @@ void onKeyDown(TextField& f, int key, int modifiers) {
         case KeyEnd:
             moveCaret(f, n, shift);
             return;
+        case 'A':
+            if (modifiers & ModControl) {
+                f.anchor = 0;
+                moveCaret(f, n, true);
+            }
+            return;
         case KeyDelete:
             if (!hasSelection(f)) {
                 if (f.caret >= n) return;
@@ -269,6 +275,8 @@ TextField* existingField(Window field) {
 }  // namespace
 
 Msg textFieldColoursMessage() { return userMessage(0x133); }
+
+bool isTextField(Window window) { return isWindow(window) && windowClassName(window) == kTextFieldClass; }
 
 void registerTextFieldClass() {
     registerWindowClass(WindowClass{kTextFieldClass, textFieldProc, Cursor::IBeam, 0, false, 0});

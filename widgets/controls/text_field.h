@@ -1,7 +1,7 @@
 #pragma once
 // A single-line text input: the caret, typing, Backspace and Delete, the
-// Left, Right, Home and End keys (with Shift they select), selecting with the
-// stylus, and horizontal scrolling that keeps the caret in view.
+// Left, Right, Home and End keys (with Shift they select), Ctrl+A selecting
+// the whole text, selecting with the stylus, and horizontal scrolling that keeps the caret in view.
 //
 // It tells its parent about itself with messages:
 // - Command, a = makeCommand(its id, TextFieldGotFocus or TextFieldChanged),
@@ -38,6 +38,8 @@ Msg textFieldColoursMessage();
 constexpr int kTextFieldMaxLength = 30000;
 
 void registerTextFieldClass();
+// True for a text field: the window where typed keys are text.
+bool isTextField(Window window);
 
 // A visible child of `parent` with the given styles (TextFieldStyle).
 Window createTextField(Window parent, int x, int y, int width, int height, unsigned styles, std::intptr_t id);

@@ -15,6 +15,7 @@
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ struct MessageBoxState {
     Owned<SkinButton> firstButton;   // Yes or OK
     Owned<SkinButton> secondButton;  // No
     Owned<CheckBox> checkBox;
+    int defaultAnswer = MessageBoxYes;  // what Enter answers when no button has the focus
 };
 
 // The picture library, from which every paint takes the box's icon.
@@ -183,6 +185,40 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
     }
 }
 
+// Tab, Shift+Tab and the side arrows go round the buttons and the check box.
+void focusNeighbour(MessageBoxState& state, Window target, int step) {
+    std::vector<Window> parts;
+    if (state.firstButton) parts.push_back(window(*state.firstButton));
+    if (state.secondButton) parts.push_back(window(*state.secondButton));
+    if (state.checkBox) parts.push_back(window(*state.checkBox));
+    if (parts.empty()) return;
+    auto at = std::find(parts.begin(), parts.end(), target);
+    const int n = int(parts.size());
+    const int from = at == parts.end() ? (step > 0 ? -1 : 0) : int(at - parts.begin());
+    setFocus(parts[std::size_t(((from + step) % n + n) % n)]);
+}
+
+// Escape answers No (an OK box: closes it, as its close button does);
+// Enter answers the focused button, or the default one when the focus is
+// elsewhere (on the check box).
+bool boxKey(Window target, int key, int modifiers) {
+    MessageBoxState* state = widgetOf<MessageBoxState>(rootWindow(target));
+    if (!state || (modifiers & (ModControl | ModAlt))) return false;
+    if (key == KeyEscape) {
+        setAnswer(state, state->buttonSet == MessageBoxYesNo ? MessageBoxNo : MessageBoxClosed);
+        return true;
+    }
+    if (key == KeyTab || key == KeyLeft || key == KeyRight) {
+        focusNeighbour(*state, target, key == KeyLeft || (modifiers & ModShift) ? -1 : 1);
+        return true;
+    }
+    if (key != KeyEnter) return false;
+    if (state->firstButton && target == window(*state->firstButton)) return false;
+    if (state->secondButton && target == window(*state->secondButton)) return false;
+    setAnswer(state, state->defaultAnswer);
+    return true;
+}
+
 bool parentUsedByAnotherBox(const MessageBoxState& state) {
     return std::any_of(gOpenBoxes.begin(), gOpenBoxes.end(), [&](const MessageBoxState* other) {
         return other != &state && other->parent == state.parent;
@@ -223,7 +259,7 @@ void linkFocus(MessageBoxState& state) {
     }
 }
 
-void openBox(MessageBoxState& state, Window parent, std::u16string_view text, int kind) {
+void openBox(MessageBoxState& state, Window parent, std::u16string_view text, int kind, int defaultAnswer) {
     playSound(kOpenSound);
     reportProgramEvent("messagebox", toUtf8(text));
     state.parent = parent;
@@ -232,6 +268,7 @@ void openBox(MessageBoxState& state, Window parent, std::u16string_view text, in
     state.answer = -1;
     state.ticked = 0;
     state.buttonSet = kind % 10;
+    state.defaultAnswer = state.buttonSet == MessageBoxYesNo ? defaultAnswer : MessageBoxYes;
     state.withCheckBox = kind / 10;
     state.text = std::u16string(text);
     state.serial = gNextSerial++;
@@ -253,7 +290,8 @@ void openBox(MessageBoxState& state, Window parent, std::u16string_view text, in
     }
     state.height += extra;
     createButtons(state, roundUpEven(state.height) - 31);
-    takeFocus(*state.firstButton);
+    takeFocus(state.defaultAnswer == MessageBoxNo ? *state.secondButton : *state.firstButton);
+    setWindowKeys(state.box, WindowKeys{.other = boxKey});
     state.height += extra;
 
     Rect p = windowRect(parent);
@@ -297,10 +335,10 @@ void closeBox(MessageBoxState& state) {
 
 void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary) { gPictures = pictureLibrary; }
 
-int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot) {
+int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot, int defaultAnswer) {
     if (suppressionSlot != settings::kNoSlot && settings::getSetting(suppressionSlot) == 1) return MessageBoxYes;
     MessageBoxState state;
-    openBox(state, parent, text, kind);
+    openBox(state, parent, text, kind, defaultAnswer);
     waitForAnswer(state);
     closeBox(state);
     if (state.ticked == 0) return state.answer;

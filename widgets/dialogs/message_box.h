@@ -42,4 +42,9 @@ void setMessageBoxPictureLibrary(const BitmapLibrary* pictureLibrary);
 // ticked. suppressionSlot settings::kNoSlot (-1) means none; when that
 // settings slot holds 1 the box is not shown and 2 is returned at once,
 // without a sound.
-int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot);
+// Keys: Enter answers the focused button; the focus starts on
+// `defaultAnswer`'s button (MessageBoxNo for a question whose Yes destroys
+// the learner's data), which Enter answers when the focus is elsewhere.
+// Escape answers No; in an OK box it closes the box (0).
+int showMessageBox(Window parent, std::u16string_view text, int kind, int suppressionSlot,
+                   int defaultAnswer = MessageBoxYes);

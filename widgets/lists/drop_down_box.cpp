@@ -1,6 +1,8 @@
 #include "widgets/lists/drop_down_box.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/look.h"
@@ -31,8 +33,9 @@ void outlineRectangle(Surface* surface, const Rect& r, Color colour) {
 void renderFace(DropDownBox& box) {
     Surface* s = box.face;
     fillRect(s, Rect{0, 0, box.width, box.height}, look::kWhite);
+    const bool hot = box.look == DropDownHot || (box.keyFocus && focusWindow() == box.window);
     Color outline = box.look == DropDownDisabledLook ? look::kPaleOutline
-                    : box.look == DropDownHot        ? look::kNavy
+                    : hot                            ? look::kNavy
                                                      : look::kOutline;
     Color textColour = box.look == DropDownDisabledLook ? look::kPaleOutline : look::kNavy;
     if (!box.enabled) outline = textColour = look::kDisabledBox;
@@ -86,6 +89,7 @@ void openList(DropDownBox& box) {
     selectFont(box.popupSurface, box.popupFont);
     setBackgroundMode(box.popupSurface, BackgroundMode::Transparent);
     box.hotItem = box.selected;
+    box.openingPress = true;
     renderList(box);
     // Below the box, overlapping its bottom edge; above it, overlapping its
     // top edge, when the work area would cut the list off.
@@ -111,6 +115,23 @@ void closeList(DropDownBox& box) {
     text::deleteFont(box.popupFont);
     box.popupFont = nullptr;
     box.hotItem = -1;
+    box.openingPress = false;
+}
+
+// The list closes with the choice as it was; the box looks as at rest.
+void closeUnchanged(DropDownBox& box) {
+    closeList(box);
+    box.arrowFrame = DropDownArrowNormal;
+    box.look = DropDownNormal;
+    repaintBox(box);
+}
+
+// The box's rectangle in the list's coordinates (the list lies below or
+// above it).
+Rect boxInList(const DropDownBox& box) {
+    Rect r = windowRect(box.window);
+    Rect list = windowRect(box.popup);
+    return Rect{r.left - list.left, r.top - list.top, r.right - list.left, r.bottom - list.top};
 }
 
 // The stylus moved or went down while the list is open (it holds the
@@ -121,10 +142,7 @@ void closeList(DropDownBox& box) {
 void trackStylus(DropDownBox& box, Point p) {
     if (!box.enabled) return;
     if (!rectContains(Rect{0, -box.height, box.width, listHeight(box)}, p)) {
-        closeList(box);
-        box.arrowFrame = DropDownArrowNormal;
-        box.look = DropDownNormal;
-        repaintBox(box);
+        closeUnchanged(box);
         return;
     }
     if (p.y <= 0) return;
@@ -145,6 +163,48 @@ void pick(DropDownBox& box) {
     if (box.action) box.action(box.selected, box.ownerValue);
 }
 
+// The lift of the press that opened the list, over the box: a click, and
+// the list waits open (with the capture) for the click that picks.
+bool clickOpened(DropDownBox& box, Point p) {
+    if (!box.openingPress) return false;
+    box.openingPress = false;
+    return rectContains(boxInList(box), p);
+}
+
+void moveHot(DropDownBox& box, int item) {
+    if (box.items.count == 0) return;
+    item = std::clamp(item, 0, box.items.count - 1);
+    if (item == box.hotItem) return;
+    box.hotItem = item;
+    repaintList(box);
+}
+
+// Keys in the open list (the front window while it is open).
+void listKey(DropDownBox& box, int key, int modifiers) {
+    const int digit = (modifiers & (ModControl | ModAlt)) ? 0 : key >= '1' && key <= '9' ? key - '0' : 0;
+    switch (key) {
+        case KeyEscape:
+        case KeyTab:
+            closeUnchanged(box);
+            return;
+        case KeyUp: moveHot(box, box.hotItem - 1); return;
+        case KeyDown: moveHot(box, box.hotItem < 0 ? 0 : box.hotItem + 1); return;
+        case KeyHome: moveHot(box, 0); return;
+        case KeyEnd: moveHot(box, box.items.count - 1); return;
+        case KeyEnter:
+        case KeySpace:
+            if (box.hotItem < 0) closeUnchanged(box);
+            else pick(box);
+            return;
+        default:
+            if (digit >= 1 && digit <= box.items.count) {
+                box.hotItem = digit - 1;
+                pick(box);
+            }
+            return;
+    }
+}
+
 std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     DropDownBox* box = widgetOf<DropDownBox>(window);
     if (!box) return defaultWindowProc(window, msg, a, b);
@@ -158,10 +218,64 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
             trackStylus(*box, unpackPoint(b));
             return 0;
         case Msg::StylusUp:
+            // The box takes the keyboard focus with the click (not with the
+            // press, which leaves the focus where it was while the list is
+            // dragged over).
+            if (box->openingPress && focusWindow() != box->window && isWindow(box->window)) setFocus(box->window);
+            if (clickOpened(*box, unpackPoint(b))) return 0;
             pick(*box);
+            return 0;
+        case Msg::KeyDown:
+            listKey(*box, int(a), int(b));
             return 0;
         default:
             return defaultWindowProc(window, msg, a, b);
+    }
+}
+
+// The boxes of the same parent in reading order (top to bottom, left to
+// right), for moving the focus from one to the next.
+std::vector<DropDownBox*> siblingBoxes(const DropDownBox& box) {
+    std::vector<DropDownBox*> boxes;
+    for (Window w : childWindows(box.parent))
+        if (DropDownBox* other = widgetOf<DropDownBox>(w); other && other->enabled && isWindowVisible(w))
+            boxes.push_back(other);
+    std::sort(boxes.begin(), boxes.end(), [](const DropDownBox* l, const DropDownBox* r) {
+        return l->y != r->y ? l->y < r->y : l->x < r->x;
+    });
+    return boxes;
+}
+
+void focusNeighbour(DropDownBox& box, int step) {
+    std::vector<DropDownBox*> boxes = siblingBoxes(box);
+    auto at = std::find(boxes.begin(), boxes.end(), &box);
+    if (at == boxes.end()) return;
+    const int n = int(boxes.size());
+    const int next = ((int(at - boxes.begin()) + step) % n + n) % n;
+    focusByKey(*boxes[std::size_t(next)]);
+}
+
+// Keys on the focused box.
+void boxKey(DropDownBox& box, int key, int modifiers) {
+    if (!box.enabled || box.look == DropDownDisabledLook) return;
+    const bool shift = (modifiers & ModShift) != 0;
+    const int digit = (modifiers & (ModControl | ModAlt)) ? 0 : key >= '1' && key <= '9' ? key - '0' : 0;
+    if ((key == KeyDown && (modifiers & ModAlt)) || (key == KeySpace && !modifiers)) {
+        if (box.popup == Window::None) {
+            openList(box);
+            box.openingPress = false;
+        }
+        return;
+    }
+    switch (key) {
+        case KeyUp: chooseByKey(box, box.selected - 1); return;
+        case KeyDown: chooseByKey(box, box.selected + 1); return;
+        case KeyTab: focusNeighbour(box, shift ? -1 : 1); return;
+        case KeyRight: focusNeighbour(box, 1); return;
+        case KeyLeft: focusNeighbour(box, -1); return;
+        default:
+            if (digit >= 1 && digit <= box.items.count) chooseByKey(box, digit - 1);
+            return;
     }
 }
 
@@ -188,6 +302,7 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
         case Msg::StylusDown:
         case Msg::StylusDoubleTap:
             if (!live) return 0;
+            box->keyFocus = false;
             box->arrowFrame = DropDownArrowPressed;
             repaintBox(*box);
             box->arrowFrame = DropDownArrowActive;
@@ -195,6 +310,15 @@ std::intptr_t boxProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) 
             if (box->popup == Window::None) openList(*box);
             return 0;
         case Msg::StylusUp:
+            return 0;
+        case Msg::KeyDown:
+            boxKey(*box, int(a), int(b));
+            return 0;
+        case Msg::KillFocus:
+            if (box->keyFocus) {
+                box->keyFocus = false;
+                repaintBox(*box);
+            }
             return 0;
         default:
             return defaultWindowProc(window, msg, a, b);
@@ -259,6 +383,22 @@ void setEnabled(DropDownBox& box, int enabled) {
 }
 
 int selection(const DropDownBox& box) { return box.selected; }
+
+void focusByKey(DropDownBox& box) {
+    if (!isWindow(box.window)) return;
+    setFocus(box.window);
+    box.keyFocus = true;
+    repaintBox(box);
+}
+
+void chooseByKey(DropDownBox& box, int item) {
+    if (box.items.count == 0) return;
+    item = std::clamp(item, 0, box.items.count - 1);
+    if (item == box.selected) return;
+    box.selected = item;
+    repaintBox(box);
+    if (box.action) box.action(box.selected, box.ownerValue);
+}
 
 void destroy(DropDownBox& box) {
     closeList(box);

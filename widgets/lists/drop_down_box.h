@@ -5,6 +5,15 @@
 // or above it when the work area ends too soon; the stylus picks an item on
 // lifting, and the owner hears of a changed choice.
 //
+// A mouse picks with two clicks as well: a press and release on the box opens
+// the list and leaves it open; a click on an item picks it, a click
+// elsewhere (or Escape) closes it unchanged. In the open list Up, Down, Home
+// and End move the highlight, Enter or Space picks it, a digit picks that
+// item. A tapped box takes the keyboard focus; there Up and Down step the
+// choice, a digit 1 to 9 picks that item, Space or Alt+Down opens the list,
+// and Tab, Shift+Tab, Right and Left move the focus to the next or previous
+// box of the same parent (in reading order), which then shows the hot look.
+//
 //   Owned<DropDownBox> box = createOwned<DropDownBox>(answerArea, 45, 5, 28, 22, onTone, 0, 0);
 //   addItem(*box, u"1");
 //   ...
@@ -51,6 +60,12 @@ struct DropDownBox {
     Surface* popupSurface = nullptr;  // width x (items x 15 + 4)
     text::Font* popupFont = nullptr;
     int hotItem = -1;  // the item under the stylus while the list is open
+    // The press that opened the list is still down: lifting it over the box
+    // leaves the list open for a second click.
+    bool openingPress = false;
+    // The focus came by a key: the box shows the hot look until the stylus
+    // or the focus leaves.
+    bool keyFocus = false;
 };
 
 // Declares both classes and loads the arrow image (bitmap 7200 of the skin
@@ -70,5 +85,9 @@ int addItem(DropDownBox& box, const char16_t* text);
 // A change enables (normal look) or disables (pale look) the box.
 void setEnabled(DropDownBox& box, int enabled);
 int selection(const DropDownBox& box);
+// Gives the box the keyboard focus as a key does (it shows the hot look).
+void focusByKey(DropDownBox& box);
+// Sets the choice as a key does: repaints and tells the owner when it changed.
+void chooseByKey(DropDownBox& box, int item);
 // Closes the list if open, destroys the box and frees its items.
 void destroy(DropDownBox& box);

@@ -67,6 +67,10 @@ std::intptr_t listProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
         case Msg::KeyUp:
             trackModifiers(*l, msg, int(a), int(b));
             return 0;
+        case Msg::Wheel:
+            // Three rows a notch, the desktop's convention; the selection stays.
+            setTop(*l, l->top - kWheelRows * int(a));
+            return 1;
         default:
             return defaultWindowProc(window, msg, a, b);
     }

@@ -5,7 +5,7 @@
 // Ctrl held toggles a row, Shift selects a range; the arrow keys move, with
 // Shift they extend), full-row selection that stays visible without the
 // focus, and a vertical scroll bar that appears when the rows do not fit and
-// that the stylus can drag.
+// that the stylus can drag. The mouse wheel scrolls three rows a notch.
 //
 // The parent learns about the list through Notify messages (a = the list's
 // control identifier, b = a ListNotification*): it supplies texts and styles

@@ -14,6 +14,8 @@ namespace list_control {
 constexpr std::uintptr_t kRepeatTimer = 1;
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
+// Rows the wheel scrolls a notch.
+constexpr int kWheelRows = 3;
 
 enum class Press { None, Rows, ScrollBar };
 

@@ -43,6 +43,11 @@ void callAction(const ListView& view, int item, const char16_t* text) {
 // A tap on the list (and, for a TextList, a double tap) sets the selection
 // and tells the owner; the action is the last thing done.
 void tapped(ListView& view, int row, bool doubleTap) {
+    if (doubleTap && view.doubleTapped && row >= 0) {
+        view.selection = row;
+        view.doubleTapped(row);
+        return;
+    }
     if (doubleTap && !view.doubleTapActs) return;
     view.selection = row;
     callAction(view, row, row >= 0 ? itemText(view, row, 0) : nullptr);
@@ -79,6 +84,9 @@ std::intptr_t frameProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b
         case Msg::Notify:
             if (a == kListId && b) return listNotified(*view, *parameterPointer<ListNotification>(b));
             return 0;
+        case Msg::Wheel:
+            // Over the white frame around the rows: the rows scroll.
+            return sendMessage(view->list, msg, a, b);
         default:
             return defaultWindowProc(window, msg, a, b);
     }
@@ -104,13 +112,19 @@ std::intptr_t listGetsFocus(ListView& view, Window list, std::intptr_t a, std::i
     return callWindowProc(view.listProcedure, list, Msg::SetFocus, a, b);
 }
 
-// Lifting an arrow key tells the owner about the first selected row, which
-// takes the focus again; the selection value stays as it was.
+// Lifting a key that moves the highlight tells the owner about the first
+// selected row, which takes the focus again; the selection value stays as it
+// was.
 void arrowKeyLifted(ListView& view, Window list) {
     int first = nextListItem(list, -1, ListItemSelected);
     if (first < 0) return;
     setListItemState(list, first, ListItemSelected | ListItemFocused, ListItemSelected | ListItemFocused);
     callAction(view, first, itemText(view, first, 0));
+}
+
+bool movesHighlight(int key) {
+    return key == KeyUp || key == KeyDown || key == KeyPageUp || key == KeyPageDown || key == KeyHome ||
+           key == KeyEnd;
 }
 
 std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr_t b) {
@@ -124,7 +138,7 @@ std::intptr_t watchedListProc(Window list, Msg msg, std::intptr_t a, std::intptr
             callAction(*view, kListLostFocus, nullptr);
             break;
         case Msg::KeyUp:
-            if (a == KeyUp || a == KeyDown) arrowKeyLifted(*view, list);
+            if (movesHighlight(int(a))) arrowKeyLifted(*view, list);
             break;
         default:
             break;

@@ -47,9 +47,14 @@ struct ListView {
     int textsPerItem = 1;
     bool doubleTapActs = false;
     ListCellStyle cellStyle = nullptr;
+    // A double tap (double click) on a row, after the first tap's action;
+    // the owner sets it (Add Word adds the row). Null: nothing more.
+    void (*doubleTapped)(int item) = nullptr;
 };
 
-// From then on the view sees the list control's focus and key messages first.
+// From then on the view sees the list control's focus and key messages first:
+// lifting a key that moved the highlight (Up, Down, PageUp, PageDown, Home,
+// End) tells the owner about the first selected row.
 // Every owner calls it right after create.
 void watchKeys(ListView& view);
 // Appends a colour; its index is the table's size before the call.

@@ -256,7 +256,9 @@ nlohmann::ordered_json windowJson(Window w) {
     for (const ShownText& t : shownTexts(w)) {
         char colour[16];
         std::snprintf(colour, sizeof colour, "0x%06X", unsigned(t.color & 0xFFFFFF));
-        nlohmann::ordered_json text = {{"x", t.rect.left}, {"y", t.rect.top}, {"text", toUtf8(t.text)}, {"color", colour}};
+        nlohmann::ordered_json text = {{"x", t.rect.left},         {"y", t.rect.top},
+                                       {"width", rectWidth(t.rect)}, {"height", rectHeight(t.rect)},
+                                       {"text", toUtf8(t.text)},     {"color", colour}};
         if (t.cut) text["cut"] = true;
         texts.push_back(std::move(text));
     }
@@ -349,6 +351,11 @@ bool tapOnCommand(const CommandLine& c) {
     return true;
 }
 
+bool wheelCommand(const CommandLine& c) {
+    inputWheel(Point{number(c.args[0]), number(c.args[1])}, number(c.args[2]));
+    return true;
+}
+
 bool keyCommand(const CommandLine& c) {
     pressKey(c.args[0], c.name == "key" ? KeyStroke::Press : c.name == "keydown" ? KeyStroke::Down : KeyStroke::Up);
     return true;
@@ -433,6 +440,7 @@ const ScriptCommand kCommands[] = {
     {"tap", 2, 2, tapCommand},
     {"drag", 4, 5, dragCommand, "X1 Y1 X2 Y2 [STEPS]"},
     {"tapon", 0, kAnyCount, tapOnCommand},
+    {"wheel", 3, 3, wheelCommand, "X Y NOTCHES"},
     {"key", 1, 1, keyCommand},
     {"keydown", 1, 1, keyCommand},
     {"keyup", 1, 1, keyCommand},

@@ -9,9 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "platform/png_image.h"
+#include "platform/program_files.h"
 #include "platform/program_identity.h"
 #include "platform/unicode.h"
 
@@ -23,6 +27,7 @@ SDL_Texture* gTexture = nullptr;
 Size gScreen{240, 320};
 int gFactor = 2;
 bool gStylusDown = false;
+Point gPointer{};  // where the mouse is, in device screen coordinates (for the wheel)
 Uint32 gWakeEvent = 0;
 std::map<Cursor, SDL_Cursor*> gCursors;
 
@@ -70,6 +75,25 @@ bool isDesktopDriver(const char* driver) {
            std::strcmp(driver, "cocoa") == 0 || std::strcmp(driver, "windows") == 0;
 }
 
+// The program's icon as the package installs it beside the executable's
+// prefix (or as the build draws it); without one the desktop's own stays.
+void setWindowIcon() {
+    const std::string_view name = programIdentity().iconName;
+    if (name.empty()) return;
+    const std::string file = "hicolor/64x64/apps/" + std::string(name) + ".png";
+    const std::string exe = executableDirectory();
+    std::vector<std::uint32_t> pixels;
+    int w = 0, h = 0;
+    for (const std::string& dir : {exe + "../share/icons/", exe + "../packaging/icons/"}) {
+        if (!readPngWithAlpha(dir + file, pixels, w, h)) continue;
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (!icon) return;
+        SDL_SetWindowIcon(gWindow, icon);
+        SDL_FreeSurface(icon);
+        return;
+    }
+}
+
 bool open(Size screen, const std::string& desktopTitle) {
     gScreen = screen;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -86,6 +110,7 @@ bool open(Size screen, const std::string& desktopTitle) {
     gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE);
     if (!gWindow) return false;
+    setWindowIcon();
     SDL_SetWindowMinimumSize(gWindow, gScreen.cx, gScreen.cy);
     gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
     if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
@@ -187,6 +212,7 @@ void handle(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
+            gPointer = screenPoint(e.button.x, e.button.y);
             if (e.button.button == SDL_BUTTON_LEFT) {
                 gStylusDown = true;
                 inputStylus(Msg::StylusDown, screenPoint(e.button.x, e.button.y), modifiersFromSdl(SDL_GetModState()));
@@ -201,9 +227,15 @@ void handle(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
+            gPointer = screenPoint(e.motion.x, e.motion.y);
             // A stylus only moves while it touches the screen.
             if (gStylusDown) inputStylus(Msg::StylusMove, screenPoint(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            // As the desktop reports it (a "natural scrolling" setting included).
+            if (e.wheel.y != 0) inputWheel(gPointer, e.wheel.y);
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             int key = keyFromSdl(e.key.keysym.sym);
@@ -266,8 +298,11 @@ void setCursor(Cursor cursor) {
     if (gCursors[key]) SDL_SetCursor(gCursors[key]);
 }
 
+// A minimized window comes back first: raising alone leaves it in the task bar.
 void raise() {
-    if (gWindow) SDL_RaiseWindow(gWindow);
+    if (!gWindow) return;
+    if (SDL_GetWindowFlags(gWindow) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(gWindow);
+    SDL_RaiseWindow(gWindow);
 }
 
 void report(std::string_view, std::string_view) {}

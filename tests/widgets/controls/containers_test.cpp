@@ -7,6 +7,7 @@
 #include "widgets/controls/frame_box.h"
 #include "widgets/controls/round_panel.h"
 #include "widgets/controls/skin_button.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(Containers, CounterShowsTheTotalAndTheCurrentWord) {
     shown = shownTexts(counter.window);
     EXPECT_EQ(numberAt(14), u"7");
     for (const ShownText& t : shown) {
-        EXPECT_EQ(t.color, t.rect.left == 146 ? 0x000080u : 0xC0C0C0u);
+        EXPECT_EQ(t.color, t.rect.left == 146 ? look::kNavy : look::kCounterCaption);
     }
     Window frameWindow = counter.frame->window;
     destroy(counter);

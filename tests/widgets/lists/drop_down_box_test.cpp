@@ -4,6 +4,7 @@
 #include "lists_fixture.h"
 #include "platform/inspect.h"
 #include "widgets/lists/drop_down_box.h"
+#include "widgets/look.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     std::vector<DropDownBox*> boxes;
 };
 
-TEST_F(DropDownBoxTest, ATapWithoutMovingKeepsTheChoice) {
+TEST_F(DropDownBoxTest, ATapOpensTheListAndLeavesItOpenWithTheChoiceKept) {
     DropDownBox& box = make(20, 20);
     Point p = inBox(box);
     down(p.x, p.y);
@@ -56,11 +57,151 @@ TEST_F(DropDownBoxTest, ATapWithoutMovingKeepsTheChoice) {
     EXPECT_EQ(box.hotItem, 0);
     EXPECT_EQ(box.arrowFrame, DropDownArrowActive);
     up(p.x, p.y);
-    EXPECT_EQ(box.popup, Window::None);
-    EXPECT_EQ(box.hotItem, -1);
+    // Click, then click: the list waits open for the click that picks.
+    EXPECT_NE(box.popup, Window::None);
+    EXPECT_EQ(captureWindow(), box.popup);
+    EXPECT_EQ(box.hotItem, 0);
     EXPECT_TRUE(gPicked.empty());
     EXPECT_EQ(selection(box), 0);
     EXPECT_TRUE(windowShowsText(box.window, u"1"));
+    EXPECT_EQ(focusWindow(), box.window);
+}
+
+// What the second click does with the list that the first left open.
+struct SecondClick {
+    const char* name;
+    enum Where { OnItem3, OnTheBox, Elsewhere, EscapeKey } where;
+    int selected;  // afterwards
+    bool picked;
+};
+
+class DropDownSecondClick : public DropDownBoxTest, public ::testing::WithParamInterface<SecondClick> {};
+
+TEST_P(DropDownSecondClick, ClosesTheList) {
+    const SecondClick& c = GetParam();
+    DropDownBox& box = make(20, 20, 1, 5);
+    Point p = inBox(box);
+    tap(p.x, p.y);
+    ASSERT_NE(box.popup, Window::None);
+    Window popup = box.popup;
+    switch (c.where) {
+        case SecondClick::OnItem3: {
+            Point item = onItem(box, 3);
+            tap(item.x, item.y);
+            break;
+        }
+        case SecondClick::OnTheBox: tap(p.x, p.y); break;
+        case SecondClick::Elsewhere: tap(200, 200); break;
+        case SecondClick::EscapeKey: key(KeyEscape); break;
+    }
+    EXPECT_FALSE(isWindow(popup));
+    EXPECT_EQ(box.popup, Window::None);
+    EXPECT_NE(captureWindow(), popup);
+    EXPECT_EQ(selection(box), c.selected);
+    EXPECT_EQ(gPicked.size(), c.picked ? 1u : 0u);
+    if (c.picked) {
+        EXPECT_EQ(gPicked[0].selected, c.selected);
+        EXPECT_EQ(gPicked[0].ownerValue, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownSecondClick,
+                         ::testing::Values(SecondClick{"OnAnItemPicksIt", SecondClick::OnItem3, 3, true},
+                                           SecondClick{"OnTheBoxKeepsTheChoice", SecondClick::OnTheBox, 1, false},
+                                           SecondClick{"ElsewhereKeepsTheChoice", SecondClick::Elsewhere, 1, false},
+                                           SecondClick{"EscapeKeepsTheChoice", SecondClick::EscapeKey, 1, false}),
+                         [](const ::testing::TestParamInfo<SecondClick>& info) { return info.param.name; });
+
+// Keys on the open list: each moves the highlight or picks, nothing else.
+struct ListKey {
+    const char* name;
+    std::vector<int> keys;
+    int hot;       // -1: the list closed
+    int selected;  // afterwards
+};
+
+class DropDownListKeys : public DropDownBoxTest, public ::testing::WithParamInterface<ListKey> {};
+
+TEST_P(DropDownListKeys, MoveOrPick) {
+    const ListKey& c = GetParam();
+    DropDownBox& box = make(20, 20, 2);
+    Point p = inBox(box);
+    tap(p.x, p.y);
+    for (int k : c.keys) key(k);
+    EXPECT_EQ(box.hotItem, c.hot);
+    EXPECT_EQ(box.popup == Window::None, c.hot == -1);
+    EXPECT_EQ(selection(box), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownListKeys,
+                         ::testing::Values(ListKey{"DownMoves", {KeyDown}, 3, 2}, ListKey{"UpMoves", {KeyUp}, 1, 2},
+                                           ListKey{"EndAndDownStayOnTheLast", {KeyEnd, KeyDown}, 4, 2},
+                                           ListKey{"HomeGoesToTheFirst", {KeyHome}, 0, 2},
+                                           ListKey{"EnterPicks", {KeyDown, KeyEnter}, -1, 3},
+                                           ListKey{"SpacePicks", {KeyUp, KeySpace}, -1, 1},
+                                           ListKey{"ADigitPicksThatItem", {'5'}, -1, 4},
+                                           ListKey{"ADigitPastTheItemsDoesNothing", {'7'}, 2, 2},
+                                           ListKey{"EscapeKeepsTheChoice", {KeyDown, KeyEscape}, -1, 2}),
+                         [](const ::testing::TestParamInfo<ListKey>& info) { return info.param.name; });
+
+// Keys on the focused box (tapped, then its list closed): the choice steps
+// or is set; Tab and the side arrows move the focus to the next box.
+struct BoxKey {
+    const char* name;
+    int key;
+    int modifiers;
+    int selected;     // of the first box afterwards
+    int focusedBox;   // 0 or 1 (the box right of it), -1: the list is open instead
+};
+
+class DropDownBoxKeys : public DropDownBoxTest, public ::testing::WithParamInterface<BoxKey> {};
+
+TEST_P(DropDownBoxKeys, OnTheFocusedBox) {
+    const BoxKey& c = GetParam();
+    DropDownBox& first = make(20, 20, 2);
+    DropDownBox& second = make(60, 20, 0);
+    Point p = inBox(first);
+    tap(p.x, p.y);
+    key(KeyEscape);
+    ASSERT_EQ(first.popup, Window::None);
+    ASSERT_EQ(focusWindow(), first.window);
+    gPicked.clear();
+    key(c.key, c.modifiers);
+    EXPECT_EQ(selection(first), c.selected);
+    EXPECT_EQ(selection(second), 0);
+    EXPECT_EQ(gPicked.size(), c.selected != 2 ? 1u : 0u);
+    if (c.focusedBox == -1) {
+        EXPECT_NE(first.popup, Window::None);
+    } else {
+        EXPECT_EQ(first.popup, Window::None);
+        EXPECT_EQ(focusWindow(), (c.focusedBox == 0 ? first : second).window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DropDownBoxKeys,
+                         ::testing::Values(BoxKey{"UpSteps", KeyUp, 0, 1, 0}, BoxKey{"DownSteps", KeyDown, 0, 3, 0},
+                                           BoxKey{"ADigitSets", '5', 0, 4, 0},
+                                           BoxKey{"ADigitPastTheItemsDoesNothing", '8', 0, 2, 0},
+                                           BoxKey{"TabMovesOn", KeyTab, 0, 2, 1},
+                                           BoxKey{"ShiftTabWrapsBack", KeyTab, ModShift, 2, 1},
+                                           BoxKey{"RightMovesOn", KeyRight, 0, 2, 1},
+                                           BoxKey{"SpaceOpensTheList", KeySpace, 0, 2, -1},
+                                           BoxKey{"AltDownOpensTheList", KeyDown, ModAlt, 2, -1}),
+                         [](const ::testing::TestParamInfo<BoxKey>& info) { return info.param.name; });
+
+TEST_F(DropDownBoxTest, ABoxFocusedByAKeyShowsTheHotOutline) {
+    DropDownBox& first = make(20, 20, 0);
+    DropDownBox& second = make(60, 20, 0);
+    Point p = inBox(first);
+    tap(p.x, p.y);
+    key(KeyEscape);
+    settle();
+    // Tapped: the outline stays as at rest.
+    EXPECT_EQ(windowPixel(first.window, 0, 10), look::kOutline);
+    key(KeyTab);
+    settle();
+    EXPECT_EQ(windowPixel(second.window, 0, 10), look::kNavy);
+    EXPECT_EQ(windowPixel(first.window, 0, 10), look::kOutline);
 }
 
 TEST_F(DropDownBoxTest, DraggingOntoAnItemPicksItOnLifting) {

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The desktop program in its real SDL window on an X server (Xvfb), driven by
+# real X input events (xdotool, through XTEST) as a learner's mouse and
+# keyboard: a click, then a click on a tone box picks a tone; the wheel
+# scrolls Add Word's list; Escape closes Review. Where to click is read from
+# penvesta-script's window tree of the same state, so the layout is not
+# repeated here. The learner's files tell what happened.
+#
+# usage: sdl_window_test.sh APP_DIR PENVESTA_SCRIPT
+# Exit 77 (skipped) when Xvfb or xdotool is missing or the X server cannot start.
+set -euo pipefail
+
+app_dir=$1
+script=$2
+here=$(cd "$(dirname "$0")" && pwd)
+point="$here/tree_point.py"
+
+skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps.sh installs it)"
+
+tmp=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# A screen like the learner's: the window opens at x3 (720 x 960).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$tmp/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server did not start: $(tail -n 3 "$tmp/xvfb.log")"
+  sleep 0.1
+done
+[ -s "$tmp/display" ] || skip "the X server did not answer within 10 s"
+export DISPLAY=":$(cat "$tmp/display")"
+export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="$tmp/home/.local/share"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset SDL_VIDEODRIVER
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+scale=3
+
+# The tree of the state a script reaches, headless, on a copy of DATA.
+tree_after() {  # DATA SCRIPT-LINES -> $tmp/tree.json
+  rm -rf "$tmp/probe" && cp -r "$1" "$tmp/probe"
+  printf '%b\ntree %s\n' "$2" "$tmp/tree.json" >"$tmp/probe.txt"
+  "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null ||
+    fail "the headless probe failed: $2"
+}
+# Moves the real pointer to a logical screen point of the window and clicks.
+click_at() {  # X Y
+  xdotool mousemove --window "$window" $(($1 * scale + 1)) $(($2 * scale + 1)) click 1
+  sleep 0.4
+}
+at() { python3 "$point" "$tmp/tree.json" "$@" || fail "no point for $*"; }
+
+start_program() {  # DATA
+  "$app_dir/penvesta" --data-dir "$1" >"$tmp/program.log" 2>&1 &
+  program_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "Penvesta" | head -n 1) ||
+    fail "no program window: $(cat "$tmp/program.log")"
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 1
+}
+quit_program() {
+  xdotool key ctrl+q
+  for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "Ctrl+Q did not end the program"
+  wait "$program_pid" || fail "the program ended with an error: $(cat "$tmp/program.log")"
+  program_pid=""
+}
+word_at() {  # FILE INDEX: the little-endian 32-bit word
+  python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(); print(struct.unpack_from('<i', d, 4*int(sys.argv[2]))[0])" "$1" "$2"
+}
+
+# --- A click, then a click on a tone box --------------------------------------------
+# The Learning List holds 在 (id 6, zai4) alone. "Do Exercises"; Escape closes
+# the meaning and the pinyin exercise, so the tones exercise opens.
+tones="$tmp/tones"
+mkdir -p "$tones"
+python3 -c "import struct; open('$tones/llist.dat','wb').write(struct.pack('<ii', 1, 6))"
+tree_after "$tones" 'echo'
+read -r dx dy < <(at ButtonClassWndClass "Do Exercises")
+tree_after "$tones" 'tapon "Do Exercises"\nkey Escape\nkey Escape'
+read -r bx by < <(at DropDownBoxClass - 10 10)
+read -r _ box_bottom < <(at DropDownBoxClass - 0 22)
+
+start_program "$tones"
+click_at "$dx" "$dy"
+sleep 1
+xdotool key Escape
+sleep 0.6
+xdotool key Escape
+sleep 0.8
+click_at "$bx" "$by"                                    # opens the list and leaves it open
+click_at "$bx" $((box_bottom - 1 + 2 + 15 * 3 + 7))     # the fourth tone
+xdotool key Return                                      # Enter Answer
+sleep 0.6
+[ "$(word_at "$tones/scores.dat" $((6 * 20 + 2)))" = 1 ] ||
+  fail "the tone picked with two clicks was not the answer entered (scores.dat slot 2 of id 6 is not 1)"
+quit_program
+echo "ok: a click, then a click on a tone box picks the tone"
+
+# --- Escape closes Review; the wheel in Add Word --------------------------------------
+fresh="$tmp/fresh"
+mkdir -p "$fresh"
+tree_after "$fresh" 'echo'
+read -r rx ry < <(at ButtonClassWndClass "Review List")
+read -r ax ay < <(at ButtonClassWndClass "Add Word")
+tree_after "$fresh" 'tapon "Add Word"'
+read -r lx ly < <(at LVCW2 - 60 30)
+read -r fx fy < <(at LVCW2 - 60 12)
+add_button=$(python3 - "$tmp/tree.json" <<'EOF'
+import json, sys
+def walk(w):
+    yield w
+    for c in w["children"]:
+        yield from walk(c)
+for top in json.load(open(sys.argv[1])):
+    if top["class"] == "AddWord Window" and top["visible"]:
+        for w in walk(top):
+            if w["class"] == "ButtonClassWndClass" and any(t["text"] == "Add Word" for t in w["texts"]):
+                x, y, width, height = w["rect"]
+                print(x + width // 2, y + height // 2)
+                raise SystemExit
+EOF
+)
+
+start_program "$fresh"
+click_at "$rx" "$ry"
+sleep 0.5
+xdotool key Escape
+sleep 0.6
+[ "$(word_at "$fresh/penv.opt" 3)" = 0 ] || fail "Escape did not close Review (its offset was not saved)"
+echo "ok: Escape closes Review"
+
+click_at "$ax" "$ay"
+sleep 2
+xdotool mousemove --window "$window" $((lx * scale)) $((ly * scale))
+for _ in 1 2 3 4; do
+  xdotool click 5   # the wheel, one notch down
+  sleep 0.2
+done
+click_at "$fx" "$fy"                 # the first row shown: id 13 after 4 x 3 rows
+read -r wx wy <<<"$add_button"
+click_at "$wx" "$wy"
+sleep 0.5
+count=$(word_at "$fresh/llist.dat" 0)
+last=$(word_at "$fresh/llist.dat" "$count")
+[ "$count" = 11 ] && [ "$last" = 13 ] || fail "the wheel did not scroll Add Word's list by 3 rows a notch (added id $last)"
+quit_program
+echo "ok: the wheel scrolls Add Word's list"
