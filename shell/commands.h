@@ -26,4 +26,6 @@ enum Command : int {
     CommandAutoprogress = 50008,
     CommandResetDatabase = 50009,
     CommandSpeakPinyin = 50010,
+    CommandReviewCompleted = 50020,
+    CommandProgress = 50021,
 };
