@@ -51,13 +51,30 @@ std::vector<std::int32_t> dueCharacters(int today) {
     return ids;
 }
 
-int placesForReturns(int lengthBefore, int freedPlaces) {
+int placesForReturns(int lengthBefore, int freedPlaces, int newLeft) {
     int returnsOnList = 0;
     for (int n = 0; n < llist::count(); ++n)
         if (reviewOf(llist::at(n)).stayFlags & kStayReturn) ++returnsOnList;
-    int places = lengthBefore / kReturnShareDivisor - returnsOnList;
-    return std::clamp(places, 0, std::max(0, freedPlaces));
+    const int freed = std::max(0, freedPlaces);
+    int places = std::clamp(lengthBefore / kReturnShareDivisor - returnsOnList, 0, freed);
+    places = std::max(places, freed - newLeft);
+    if (newLeft == 0) places = std::max(places, kListLengthWithoutNewCharacters - llist::count());
+    return places;
 }
+
+int newCharactersLeft() {
+    const std::vector<bool> listed = onTheList();
+    int left = 0;
+    for (int k = 1; k <= clist::characterCount(); ++k) {
+        const std::int32_t id = clist::characterAtPosition(k);
+        const ScoreRecord& record = scores::scoresOf(id);
+        if (scores::passedAllExercises(record) || scores::isCompleted(record)) continue;
+        if (id < 0 || id >= kCharacterSlots || !listed[std::size_t(id)]) ++left;
+    }
+    return left;
+}
+
+bool anyDue(int today) { return !dueCharacters(today).empty(); }
 
 const AuditSummary& lastAudit() { return gSummary; }
 
@@ -73,7 +90,7 @@ void auditCompleted(std::int32_t id) {
 
 int auditBringsBack(int lengthBefore, int freedPlaces, void (*appendRow)(std::int32_t id)) {
     if (!bringingBackOn()) return 0;
-    const int places = placesForReturns(lengthBefore, freedPlaces);
+    const int places = placesForReturns(lengthBefore, freedPlaces, newCharactersLeft());
     if (places == 0) return 0;
     std::vector<std::int32_t> due = dueCharacters(calendar::today());
     int back = 0;

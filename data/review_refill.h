@@ -17,10 +17,23 @@ constexpr int kReturnShareDivisor = 2;
 // id). Completed characters without a schedule get one first.
 std::vector<std::int32_t> dueCharacters(int today);
 
+// Once no new character is left, the list grows back to this length with
+// due characters as they fall due (else it would shrink with every
+// completion until it is empty, and nothing could come back any more).
+constexpr int kListLengthWithoutNewCharacters = 10;
+
 // How many of the freed places go to characters back for review: at most
 // half the list's length before the audit, less those returns still on the
-// list, at most the freed places, at most the due characters.
-int placesForReturns(int lengthBefore, int freedPlaces);
+// list, and at most the freed places; places no new character can take go
+// to returns as well, and with no new character left the list is topped up
+// to kListLengthWithoutNewCharacters. newLeft: the characters the refill
+// could still add.
+int placesForReturns(int lengthBefore, int freedPlaces, int newLeft);
+// The characters the refill could still add: neither completed, nor passed
+// in all five exercises, nor on the list.
+int newCharactersLeft();
+// Characters due now that could come back (the list may be empty).
+bool anyDue(int today);
 
 struct AuditSummary {
     std::vector<std::int32_t> completed;    // in Learning List order

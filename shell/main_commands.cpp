@@ -216,7 +216,7 @@ void setOpenExercise(int exerciseType) {
 }
 
 void runExerciseSequence() {
-    if (llist::isEmpty()) return;
+    if (llist::isEmpty() && !(gSequenceStep == -1 && bringBackIntoEmptyList())) return;
     // -1 (idle), then each exercise in ExerciseType order, then the audit.
     if (gSequenceStep >= -1 && gSequenceStep < ExerciseGridSearch) {
         ++gSequenceStep;

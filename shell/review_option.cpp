@@ -7,7 +7,9 @@
 #include "data/character_database.h"
 #include "data/review_refill.h"
 #include "data/review_state.h"
+#include "data/learning_list.h"
 #include "data/settings.h"
+#include "platform/calendar.h"
 #include "platform/menu.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
@@ -44,6 +46,14 @@ void toggleReviewCompleted(Window menuBar) {
 }
 
 void openProgress() { openProgressWindow(); }
+
+bool bringBackIntoEmptyList() {
+    if (!review::bringingBackOn() || review::newCharactersLeft() > 0 || !review::anyDue(calendar::today()))
+        return false;
+    llist::AuditLearningList();
+    tellWhatTheRoundChanged();
+    return !llist::isEmpty();
+}
 
 void tellWhatTheRoundChanged() {
     if (!review::bringingBackOn()) return;

@@ -10,6 +10,10 @@ void showReviewCompletedItem(Window menuBar);
 void toggleReviewCompleted(Window menuBar);
 // The Progress window.
 void openProgress();
+// "Do Exercises" on an empty Learning List once every character has been
+// met: with the option on and characters due, an audit brings them back
+// (and says so). Returns whether the list holds something now.
+bool bringBackIntoEmptyList();
 // After the audit that ends a round of "Do Exercises": one message box
 // naming what the audit completed and brought back (nothing when it did
 // neither, or while the option is off).

@@ -2,10 +2,13 @@
 // with the option on and off at the same rounds a day. The learner has a
 // memory of its own, unlike the schedule's: each character it has met has a
 // half-life; it recalls a character with probability 2^(-t / half-life),
-// t days after it last saw it. A recalled character is answered right in
-// nearly every exercise, a forgotten one only by chance (one in four). Every
-// sight of a character teaches it: the half-life grows the more, the more
-// the character had faded (spacing), and a forgotten one starts again short.
+// t days after the day it last saw it. A recalled character is answered
+// right in nearly every exercise, a forgotten one only by chance (one in
+// four). The first sight of a day teaches: a recalled character's half-life
+// grows by 1 + 6 (1 - p)^0.7, the more the more it had faded (spacing: 2.2
+// times at p = 0.9, 4.7 times at p = 0.5); a forgotten one's halves (not
+// below 1.5 days). Later sights the same day teach nothing more. A new
+// character starts with a half-life of 2 days.
 // Reported each month: characters met, their mean recall, and "characters
 // remembered" (the sum of the recall probabilities).
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 
 #include "data/character_list.h"
 #include "data/learning_list.h"
+#include "data/review_refill.h"
 #include "data/review_state.h"
 #include "data/scores.h"
 #include "data/settings.h"
@@ -29,7 +33,8 @@ namespace {
 constexpr int kDays = 365;
 constexpr double kRightWhenRecalled = 0.97;
 constexpr double kRightByChance = 0.25;
-constexpr double kFirstHalfLife = 0.5;
+constexpr double kFirstHalfLife = 2.0;
+constexpr double kShortestHalfLife = 1.5;
 
 struct Memory {
     bool met = false;
@@ -59,8 +64,9 @@ public:
         const double p = recall(id, today);
         const bool recalled = m.met && chance(p);
         if (!m.met) m = Memory{true, kFirstHalfLife, today};
-        else if (recalled) m.halfLife = m.halfLife * (1 + 2.5 * (1 - p)) + 0.1;
-        else m.halfLife = std::max(kFirstHalfLife, m.halfLife * 0.5);
+        else if (m.lastSeen == today) return recalled;
+        else if (recalled) m.halfLife *= 1 + 6 * std::pow(1 - p, 0.7);
+        else m.halfLife = std::max(kShortestHalfLife, m.halfLife * 0.5);
         m.lastSeen = today;
         return recalled;
     }
@@ -85,6 +91,13 @@ private:
 // every Learning List character whose slot is still 0, then the audit.
 long round(Learner& learner, int today) {
     long answers = 0;
+    // "Do Exercises" on an empty list brings due characters back once every
+    // character has been met (as the main window does).
+    if (llist::isEmpty()) {
+        if (!review::bringingBackOn() || review::newCharactersLeft() > 0 || !review::anyDue(calendar::today()))
+            return 0;
+        llist::AuditLearningList();
+    }
     for (int exercise = 0; exercise < 5; ++exercise) {
         for (int n = 0; n < llist::count(); ++n) {
             const std::int32_t id = llist::at(n);
