@@ -51,7 +51,7 @@ void figure(Surface* s, int x, int y, const char16_t* label, const std::u16strin
     int width = 0;
     withFont(s, 11, 400, look::kProgressLabel, [&] {
         textOut(s, x, y, label);
-        width = textExtent(s, label).width;
+        width = textExtent(s, label).cx;
     });
     withFont(s, 11, 700, look::kProgressValue, [&] { textOut(s, x + width + 4, y, value); });
 }
@@ -61,15 +61,15 @@ void drawFigures(Surface* s, const review::ProgressFigures& f) {
     const int x1 = kFigures.left + 6, x2 = kFigures.left + 116, y = kFigures.top + 4;
     figure(s, x1, y, u"Completed:", number(f.completed));
     figure(s, x2, y, u"On the list:", number(f.onList));
-    figure(s, x1, y + 14, u"Due today:", number(f.dueToday));
-    figure(s, x2, y + 14, u"Next 7 days:", number(f.dueThisWeek));
+    figure(s, x1, y + 13, u"Due today:", number(f.dueToday));
+    figure(s, x2, y + 13, u"Next 7 days:", number(f.dueThisWeek));
     std::u16string recalled = u"none yet";
     if (f.returns > 0) {
         const int percent = (f.recalled * 100 + f.returns / 2) / f.returns;
         recalled = number(percent) + u"% (" + number(f.recalled) + u" of " + number(f.returns) + u")";
     }
-    figure(s, x1, y + 28, u"Recalled at review:", recalled);
-    figure(s, x1, y + 42, u"Met so far:", number(f.totalByWeek.back()));
+    figure(s, x1, y + 26, u"Recalled at review:", recalled);
+    figure(s, x1, y + 39, u"Completed in all:", number(f.totalByWeek.back()));
 }
 
 void fillBar(Surface* s, int left, int bottom, int width, int height, Color colour) {
@@ -108,7 +108,7 @@ void drawWeeks(Surface* s, const review::ProgressFigures& f) {
     withFont(s, 10, 400, look::kProgressLabel, [&] {
         textOut(s, kWeeks.left + 6, kWeeks.top + 3, u"this week " + number(f.completedPerWeek.back()));
         const std::u16string right = u"total " + number(f.totalByWeek.back());
-        textOut(s, kWeeks.right - 6 - textExtent(s, right).width, kWeeks.top + 3, right);
+        textOut(s, kWeeks.right - 6 - textExtent(s, right).cx, kWeeks.top + 3, right);
     });
 }
 
@@ -126,7 +126,7 @@ void drawDays(Surface* s, const review::ProgressFigures& f) {
     withFont(s, 10, 400, look::kProgressLabel, [&] {
         textOut(s, kDays.left + 6, kDays.top + 3, u"today " + number(f.dueOnDay[0]));
         const std::u16string right = u"most in a day " + number(busiest);
-        textOut(s, kDays.right - 6 - textExtent(s, right).width, kDays.top + 3, right);
+        textOut(s, kDays.right - 6 - textExtent(s, right).cx, kDays.top + 3, right);
     });
 }
 

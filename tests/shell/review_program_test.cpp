@@ -44,22 +44,23 @@ ProgramRun round(const ProgramDirectory& dir, const std::string& date, const std
     return run;
 }
 
-// Day 1: 3 and 4 completed. Day 3: 1 and 2 completed (nothing left to add:
-// the database has 12 characters). Day 7: 5 to 8 completed; all four of the
-// first are due, 3 and 4 the longest ago, so with the lowest recall.
+// Day 1: 3 and 4 completed, 11 and 12 new. Day 3: 1 and 2 completed, 13
+// and 14 new. Day 7: 5 to 8 completed; all four of the first are due, 3 and
+// 4 the longer ago, so with the lower recall; four places of the ten.
 struct ThreeDays {
     ProgramRun first, second, third;
 };
 
-ThreeDays runThreeDays(const MainScreenDirectory& dir, const std::string& firstExtra = "") {
+ThreeDays runThreeDays(const MainScreenDirectory& dir, bool optionOn = true) {
     ThreeDays days;
-    dir.run(firstExtra + "quit\n");
+    dir.run(std::string(optionOn ? "" : "menu Options \"Review Completed Characters\"\n") + "quit\n");
+    const std::string ok = optionOn ? "tapon OK\n" : "";
     passAll(dir, {3, 4});
-    days.first = round(dir, "2026-03-01");
+    days.first = round(dir, "2026-03-01", ok);
     passAll(dir, {1, 2});
-    days.second = round(dir, "2026-03-03");
+    days.second = round(dir, "2026-03-03", ok);
     passAll(dir, {5, 6, 7, 8});
-    days.third = round(dir, "2026-03-07");
+    days.third = round(dir, "2026-03-07", ok);
     return days;
 }
 
@@ -68,12 +69,13 @@ TEST(ReviewProgram, DueCharactersComeBackFirstInRecallOrder) {
     ThreeDays days = runThreeDays(dir);
     EXPECT_EQ(eventLines(days.first.out, "messagebox"),
               std::vector<std::string>{"messagebox Completed:" + hanziList({3, 4}) + "\\nNew:" + hanziList({11, 12})});
-    EXPECT_EQ(eventLines(days.second.out, "messagebox"),
-              std::vector<std::string>{"messagebox Completed:" + hanziList({1, 2})});
+    ASSERT_EQ(eventLines(days.second.out, "messagebox").size(), 1u);
+    EXPECT_EQ(eventLines(days.second.out, "messagebox")[0].rfind("messagebox Completed:" + hanziList({1, 2}) + "\\nNew:", 0),
+              0u);
     EXPECT_EQ(eventLines(days.third.out, "messagebox"),
               std::vector<std::string>{"messagebox Completed:" + hanziList({5, 6, 7, 8}) + "\\nBack for review:" +
                                        hanziList({3, 4, 1, 2})});
-    EXPECT_EQ(dir.learningList(), (Ids{9, 10, 11, 12, 3, 4, 1, 2}));
+    EXPECT_EQ(dir.learningList(), (Ids{9, 10, 11, 12, 13, 14, 3, 4, 1, 2}));
     // Counted as completed: 3, 4, 1, 2, then 5 to 8, less the four back.
     EXPECT_EQ(completedCount(dir), 4);
     for (int id : {1, 2, 3, 4}) EXPECT_EQ(dir.scoresOf(id), std::vector<std::int32_t>(20, 0)) << id;
@@ -90,11 +92,11 @@ TEST(ReviewProgram, DueCharactersComeBackFirstInRecallOrder) {
 
 TEST(ReviewProgram, OptionOffBringsNothingBackAndSaysNothing) {
     MainScreenDirectory dir;
-    ThreeDays days = runThreeDays(dir, "menu Options \"Review Completed Characters\"\n");
+    ThreeDays days = runThreeDays(dir, false);
     EXPECT_TRUE(eventLines(days.third.out, "messagebox").empty()) << days.third.out;
     EXPECT_EQ(dir.words("penv.opt").at(40), 1);
-    // The audit as it always was: the eight completed, four left, none added.
-    EXPECT_EQ(dir.learningList(), (Ids{9, 10, 11, 12}));
+    // The audit as it always was: the eight completed, the next new ones added.
+    EXPECT_EQ(dir.learningList(), (Ids{9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(completedCount(dir), 8);
     for (int id = 1; id <= 8; ++id) EXPECT_EQ(dir.scoresOf(id).at(19), 1) << id;
     // Ratings are still kept.
@@ -117,12 +119,22 @@ TEST(ReviewProgram, NoNoteWhenNothingIsCompletedOrAfterASingleExercise) {
 
 TEST(ReviewProgram, RemoveWordMarkedCompletedRatesGoodAndAddWordBringsBackAReturn) {
     MainScreenDirectory dir;
-    ProgramRun run = dir.run("date 2026-03-01\ntapon " + hanziUtf8(2) + "\ntapon Remove Word\ntapon Yes\nquit\n");
+    ProgramRun run = dir.run("date 2026-03-01\ntapon " + hanziUtf8(5) + "\ntapon Remove Word\ntapon Yes\nquit\n");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     review::ReviewTable table{};
     EXPECT_TRUE(review::decodeReviewTable(readBytes(dir.file("review.dat")), table));
-    EXPECT_DOUBLE_EQ(table[2].stability, 3.173);
-    EXPECT_EQ(table[2].dueDay, table[2].firstDay + 3);
+    EXPECT_DOUBLE_EQ(table[5].stability, 3.173);
+    EXPECT_EQ(table[5].dueDay, table[5].firstDay + 3);
+    EXPECT_EQ(dir.scoresOf(5).at(19), 1);
+
+    // Add Word brings it back by hand (found by its pinyin): a return.
+    ProgramRun back = dir.run("date 2026-03-02\ntapon Add Word\ntapon Pinyin\ntap 26 52\ntype le\ntapon Search\n"
+                              "tap 60 133\ntapon \"Add Word\"\n"
+                              "tapon Yes\nquit\n");
+    EXPECT_EQ(back.exitCode, 0) << back.err;
+    EXPECT_TRUE(review::decodeReviewTable(readBytes(dir.file("review.dat")), table));
+    EXPECT_EQ(table[5].stayFlags, review::kStayReturn);
+    EXPECT_EQ(dir.scoresOf(5).at(19), 0);
 }
 
 TEST(ReviewProgram, ProgressWindowShowsTheFiguresAndCloses) {
