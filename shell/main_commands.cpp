@@ -181,6 +181,9 @@ bool runMainCommand(Window, int command) {
         case CommandProgress:
             openProgress();
             return true;
+        case CommandRoundNote:
+            showRoundNote();
+            return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {
                 openExerciseAlone(command - CommandMeaning);

@@ -7,7 +7,7 @@ namespace {
 
 // The name the program goes by; the installed executable has it too.
 constexpr char kProgramName[] = "penvesta-chinese";
-const char* const kLearnerFiles[] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt"};
+const char* const kLearnerFiles[] = {"llist.dat", "clist.dat", "scores.dat", "penv.opt", "review.dat"};
 
 }  // namespace
 

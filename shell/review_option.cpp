@@ -5,9 +5,9 @@
 
 #include "browse/progress_window.h"
 #include "data/character_database.h"
+#include "data/learning_list.h"
 #include "data/review_refill.h"
 #include "data/review_state.h"
-#include "data/learning_list.h"
 #include "data/settings.h"
 #include "platform/calendar.h"
 #include "platform/menu.h"
@@ -51,11 +51,17 @@ bool bringBackIntoEmptyList() {
     if (!review::bringingBackOn() || review::newCharactersLeft() > 0 || !review::anyDue(calendar::today()))
         return false;
     llist::AuditLearningList();
-    tellWhatTheRoundChanged();
+    showRoundNote();
     return !llist::isEmpty();
 }
 
 void tellWhatTheRoundChanged() {
+    // The audit runs while the grid search closes: the note waits until its
+    // window is gone.
+    postMessage(mainWindow(), Msg::Command, makeCommand(CommandRoundNote), 0);
+}
+
+void showRoundNote() {
     if (!review::bringingBackOn()) return;
     const review::AuditSummary& audit = review::lastAudit();
     if (audit.completed.empty() && audit.broughtBack.empty()) return;

@@ -16,5 +16,7 @@ void openProgress();
 bool bringBackIntoEmptyList();
 // After the audit that ends a round of "Do Exercises": one message box
 // naming what the audit completed and brought back (nothing when it did
-// neither, or while the option is off).
+// neither, or while the option is off). tellWhatTheRoundChanged posts it
+// (CommandRoundNote) to come once the message in hand is done.
 void tellWhatTheRoundChanged();
+void showRoundNote();

@@ -26,7 +26,7 @@ std::set<std::string> filesIn(const std::string& directory) {
     return names;
 }
 
-const std::set<std::string> kLearnerFiles{"clist.dat", "llist.dat", "penv.opt", "scores.dat"};
+const std::set<std::string> kLearnerFiles{"clist.dat", "llist.dat", "penv.opt", "review.dat", "scores.dat"};
 
 // The test database's program directory, read-only as an installed copy's.
 struct ReadOnlyProgram : MainScreenDirectory {
