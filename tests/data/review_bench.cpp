@@ -41,7 +41,10 @@ Learner& learner() {
     return l;
 }
 
+// state.range(0): 1 with the option on, 0 off (the audit as it always was,
+// for comparison: the files it writes are most of the time).
 void BM_AuditWith990Completed(benchmark::State& state) {
+    settings::setSetting(settings::kReviewCompletedOff, state.range(0) ? 0 : 1);
     for (auto _ : state) {
         state.PauseTiming();
         learner().load();
@@ -50,7 +53,7 @@ void BM_AuditWith990Completed(benchmark::State& state) {
     }
     state.counters["back"] = double(review::lastAudit().broughtBack.size());
 }
-BENCHMARK(BM_AuditWith990Completed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AuditWith990Completed)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_ChooseDueOf990Completed(benchmark::State& state) {
     learner().load();
