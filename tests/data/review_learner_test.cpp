@@ -163,7 +163,7 @@ void simulateAndReport(int roundsPerDay) {
     EXPECT_GE(ratio, 2.0);
 }
 
-TEST(SimulatedLearner, TwoRoundsADayRemembersAtLeastTwiceAsMuchWithReviews) { simulateAndReport(2); }
-TEST(SimulatedLearner, ThreeRoundsADayRemembersAtLeastTwiceAsMuchWithReviews) { simulateAndReport(3); }
+TEST(ReviewedLearner, TwoRoundsADayRemembersAtLeastTwiceAsMuchWithReviews) { simulateAndReport(2); }
+TEST(ReviewedLearner, ThreeRoundsADayRemembersAtLeastTwiceAsMuchWithReviews) { simulateAndReport(3); }
 
 }  // namespace
