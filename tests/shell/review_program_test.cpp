@@ -137,6 +137,25 @@ TEST(ReviewProgram, RemoveWordMarkedCompletedRatesGoodAndAddWordBringsBackARetur
     EXPECT_EQ(dir.scoresOf(5).at(19), 0);
 }
 
+// A damaged schedule loses the schedule only: the program starts, the
+// round runs as always, the damaged file is kept beside the new one.
+TEST(ReviewProgram, ADamagedScheduleLosesNothingElse) {
+    MainScreenDirectory dir;
+    dir.run("quit\n");
+    const std::vector<std::uint8_t> garbage{'P', 'V', 'R', 'V', 1, 0, 0, 0, 9, 0, 0, 0, 1, 2, 3};
+    writeBytes(dir.file("review.dat"), garbage);
+    passAll(dir, {3, 4});
+    ProgramRun run = round(dir, "2026-03-01");
+    EXPECT_EQ(eventLines(run.out, "messagebox"),
+              std::vector<std::string>{"messagebox Completed:" + hanziList({3, 4}) + "\\nNew:" + hanziList({11, 12})});
+    EXPECT_EQ(dir.learningList(), (Ids{1, 2, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(completedCount(dir), 2);
+    EXPECT_EQ(readBytes(dir.file("review.dat.damaged")), garbage);
+    review::ReviewTable table{};
+    EXPECT_TRUE(review::decodeReviewTable(readBytes(dir.file("review.dat")), table));
+    EXPECT_TRUE(review::isScheduled(table[3]));
+}
+
 TEST(ReviewProgram, ProgressWindowShowsTheFiguresAndCloses) {
     MainScreenDirectory dir;
     runThreeDays(dir);
