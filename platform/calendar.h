@@ -11,6 +11,9 @@ namespace calendar {
 
 // The day it is now (or the virtual day when one is set).
 int today();
+// The learner's day at a local date and hour: before 04:00 it is still the
+// day before.
+int learnerDayAt(int year, int month, int day, int hour);
 void setVirtualToday(int day);
 void clearVirtualToday();
 

@@ -49,8 +49,12 @@ int today() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    int day = dayOfDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    return local.tm_hour < kDayTurnsAtHour ? day - 1 : day;
+    return learnerDayAt(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour);
+}
+
+int learnerDayAt(int year, int month, int day, int hour) {
+    const int date = dayOfDate(year, month, day);
+    return hour < kDayTurnsAtHour ? date - 1 : date;
 }
 
 void setVirtualToday(int day) { gVirtualToday = day < 0 ? 0 : day; }
