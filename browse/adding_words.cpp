@@ -2,6 +2,7 @@
 
 #include "data/character_list.h"
 #include "data/learning_list.h"
+#include "data/review_state.h"
 #include "data/scores.h"
 #include "data/settings.h"
 #include "widgets/dialogs/message_box.h"
@@ -18,6 +19,8 @@ constexpr char16_t kResetCompletedQuestion[] =
 bool answeredYes(int answer) { return answer % 10 == MessageBoxYes; }
 
 void append(std::int32_t id) {
+    // A copy of a character already on the list does not start a new stay.
+    if (!llist::isOnLearningList(id)) review::beginStay(id);
     llist::appendToLearningList(id);
     host::appendCharacterRow(id);
 }

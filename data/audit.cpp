@@ -15,6 +15,7 @@
 #include "data/debug_output.h"
 #include "data/learner_file.h"
 #include "data/learning_list.h"
+#include "data/review_refill.h"
 #include "data/scores.h"
 
 namespace {
@@ -28,6 +29,8 @@ void setMainScreenCallbacks(const MainScreenCallbacks& callbacks) { gCallbacks =
 void AuditLearningList() {
     debugOutput("AuditLearningList >>> \n");
     beginLearnerFilesTogether();
+    review::auditStarts();
+    const int lengthBefore = count();
 
     int removed = 0;
     for (int n = count() - 1; n >= 0; --n) {
@@ -37,10 +40,12 @@ void AuditLearningList() {
         clist::changeCompletedCount(+1);
         scores::setScore(id, scores::kCompletedSlot, 1);
         removeWithoutSaving(n);
+        review::auditCompleted(id);
         ++removed;
     }
 
-    int added = 0;
+    // Characters due for review take their share of the freed places first.
+    int added = review::auditBringsBack(lengthBefore, removed, gCallbacks.appendCharacterRow);
     for (int k = 1; k <= clist::characterCount() && added < removed; ++k) {
         std::int32_t id = clist::characterAtPosition(k);
         const ScoreRecord& record = scores::scoresOf(id);
@@ -51,10 +56,12 @@ void AuditLearningList() {
         if (scores::isCompleted(record) || isOnLearningList(id)) continue;
         appendToLearningList(id);
         if (gCallbacks.appendCharacterRow) gCallbacks.appendCharacterRow(id);
+        review::auditAdded(id);
         ++added;
     }
 
     saveLearningList();
+    review::auditEnds();
     commitLearnerFilesTogether();
     if (gCallbacks.refreshMainScreen) gCallbacks.refreshMainScreen();
     debugOutput("AuditLearningList >>> DONE \n");

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "data/little_endian.h"
+#include "data/review_file.h"
 #include "platform/learner_directory.h"
 #include "platform/program_files.h"
 #include "platform/program_identity.h"
@@ -32,6 +33,7 @@ constexpr LearnerFileFormat kFormats[] = {
     {"clist.dat", 8 + 4 * 1001},
     {"scores.dat", 1001 * 80},
     {"penv.opt", 69 * 4},
+    {"review.dat", review::kHeaderBytes + review::kRecordBytes * (review::kCharacterSlots - 1)},
 };
 
 std::vector<std::string> gUnreadable;

@@ -34,6 +34,10 @@ constexpr int kSkipResetCompletedQuestion = 32;
 // character), 1 = only when the learner taps them. Files made before the
 // option hold 0 here, so it starts on.
 constexpr int kSpeakPinyinOff = 34;
+// "Review Completed Characters" of the Options menu, stored inverted: 0 =
+// completed characters come back to the Learning List when they are due.
+// Files made before the option hold 0 here, so it starts on.
+constexpr int kReviewCompletedOff = 40;
 
 void loadSettings();
 int getSetting(int slot);          // slot -1 returns -1

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/learning_list.h"
+#include "data/review_state.h"
 #include "data/settings.h"
 #include "platform/sound.h"
 #include "widgets/dialogs/message_box.h"
@@ -317,6 +318,7 @@ void judge(ExerciseFrame& frame, int correct) {
         frame.feedbackState = FeedbackWrong;
         // A wrong pick costs the character every pass it had earned.
         scores::clearScores(frame.currentId);
+        review::noteWrongAnswer(frame.currentId);
         frame.firstTry = 0;
     }
     if (frame.definition->renderAnswerArea) frame.definition->renderAnswerArea(frame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/review_state.h"
 #include "data/scores.h"
 #include "exercises/exercise_frame.h"
 #include "hanzi/hanzi_drawing.h"
@@ -80,6 +81,7 @@ void tap(int x, int y) {
         frame.firstTry = 0;
         playSound(kSoundWrong);
         scores::clearScores(frame.currentId);
+        review::noteWrongAnswer(frame.currentId);
     }
     renderFeedback(frame);
 }

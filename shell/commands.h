@@ -25,4 +25,9 @@ enum Command : int {
     CommandAutoprogress = 50008,
     CommandResetDatabase = 50009,
     CommandSpeakPinyin = 50010,
+    CommandReviewCompleted = 50020,
+    CommandProgress = 50021,
+    // No menu item: the main window posts it to itself to show the note
+    // after a round once the grid search's window is gone.
+    CommandRoundNote = 50022,
 };

@@ -3,8 +3,10 @@
 // list editing commands Remove Word, Zero Score and Reset Database.
 #include <array>
 
+#include "browse/progress_window.h"
 #include "data/character_list.h"
 #include "data/learning_list.h"
+#include "data/review_state.h"
 #include "data/scores.h"
 #include "data/settings.h"
 #include "exercises/exercise_type.h"
@@ -15,6 +17,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
+#include "shell/review_option.h"
 #include "shell/speak_option.h"
 #include "shell/window_table.h"
 #include "widgets/controls/skin_button.h"
@@ -54,6 +57,7 @@ void removeWord() {
                 std::int32_t id = llist::at(*row);
                 for (int slot = 0; slot <= 5; ++slot) scores::setScore(id, slot, 1);
                 scores::setScore(id, scores::kCompletedSlot, 1);
+                review::rateCompletion(id, true);
             }
             removeCharacterRow(*row);
             llist::removeFromLearningList(*row);
@@ -82,10 +86,12 @@ void resetDatabase() {
     // which is about to go: they close (and open again on the new list).
     browseEntries().closeReview();
     browseEntries().closeWritingExercise();
+    closeProgressWindow();
     scores::clearAllScores();
     scores::loadScores();
     clist::writeDefaultCharacterList();
     clist::loadCharacterList();
+    review::resetReviews();
     llist::writeDefaultLearningList();
     llist::loadLearningList();
     refillLearningListView();
@@ -173,6 +179,15 @@ bool runMainCommand(Window window, int command) {
         case CommandSpeakPinyin:
             toggleSpeakPinyin(mainMenuBar());
             return true;
+        case CommandReviewCompleted:
+            toggleReviewCompleted(mainMenuBar());
+            return true;
+        case CommandProgress:
+            openProgress();
+            return true;
+        case CommandRoundNote:
+            showRoundNote();
+            return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {
                 openExerciseAlone(command - CommandMeaning);
@@ -208,7 +223,7 @@ void setOpenExercise(int exerciseType) {
 }
 
 void runExerciseSequence() {
-    if (llist::isEmpty()) return;
+    if (llist::isEmpty() && !(gSequenceStep == -1 && bringBackIntoEmptyList())) return;
     // -1 (idle), then each exercise in ExerciseType order, then the audit.
     if (gSequenceStep >= -1 && gSequenceStep < ExerciseGridSearch) {
         ++gSequenceStep;
@@ -216,5 +231,6 @@ void runExerciseSequence() {
     } else if (gSequenceStep == ExerciseGridSearch) {
         gSequenceStep = -1;
         llist::AuditLearningList();
+        tellWhatTheRoundChanged();
     }
 }

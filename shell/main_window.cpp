@@ -4,6 +4,7 @@
 #include "data/character_list.h"
 #include "data/learning_list.h"
 #include "data/radical_table.h"
+#include "data/review_state.h"
 #include "data/scores.h"
 #include "platform/bitmap_library.h"
 #include "platform/menu.h"
@@ -13,6 +14,7 @@
 #include "shell/main_screen.h"
 #include "shell/main_screen_services.h"
 #include "shell/program_resources.h"
+#include "shell/review_option.h"
 #include "shell/speak_option.h"
 #include "shell/start_up.h"
 #include "widgets/look.h"
@@ -81,6 +83,7 @@ std::intptr_t onCreate(Window window) {
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMainMenu);
     showSpeakPinyinItem(gMenuBar);
+    showReviewCompletedItem(gMenuBar);
     // 8. The radical table.
     radicals::loadRadicalTable();
     // 9. The six buttons.
@@ -88,6 +91,7 @@ std::intptr_t onCreate(Window window) {
     // 10. The character list, then the scores.
     clist::loadCharacterList();
     scores::loadScores();
+    review::loadReviews();
     // 11. The three panels; the view loads the Learning List.
     buildLearningListView(window, 8, 8, 55, 177);
     createStatisticsPanel(window);

@@ -35,6 +35,9 @@ const MenuTemplate kMenu{{
         {CommandSpeakPinyin, u"Speak Pinyin"},
         {0, u""},
         {CommandResetDatabase, u"Reset Database"},
+        {0, u""},
+        {CommandReviewCompleted, u"Review Completed Characters"},
+        {CommandProgress, u"Progress"},
     }},
     PopupTemplate{{
         {CommandAbout, u"About.."},

@@ -128,6 +128,16 @@ constexpr Color kAddWordLabel = 0x000080;          // the pane's labels while it
 constexpr Color kAddWordLabelEmpty = 0xDCDCDC;     // the pane's labels while it shows none
 constexpr Color kAddWordTextGround = 0xFFFFFF;     // the opaque ground behind the pane's texts
 
+// --- Progress ----------------------------------------------------------------
+
+constexpr Color kProgressLabel = 0x808080;       // the names of the figures, the charts' small captions
+constexpr Color kProgressValue = 0x0000C0;       // the figures, the most lapsed hanzi
+constexpr Color kProgressBar = 0x7878D2;         // a week's completions, a day's reviews
+constexpr Color kProgressBarToday = 0xD27878;    // the reviews due today (with those overdue)
+constexpr Color kProgressTotal = 0x000080;       // the running total's line and points
+constexpr Color kProgressAxis = 0xC0C0C0;        // the charts' base lines
+constexpr Color kProgressEmpty = 0xC0C0C0;       // "none" where a chart or list is empty
+
 // --- Stroke practice --------------------------------------------------------
 
 constexpr Color kTracingInk = 0xA40000;            // the learner's ink in the practice view

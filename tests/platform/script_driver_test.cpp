@@ -36,6 +36,9 @@ TEST(ScriptDriver, FailsNamingTheLine) {
         {"\n# comment\ntap ten 3\n", "line 3"},
         {"frobnicate\n", "unknown command"},
         {"key Ctrl+Nothing\n", "unknown key"},
+        {"date 2026-02-29\n", "\"2026-02-29\" is not a date YYYY-MM-DD"},
+        {"date 2026-3-1\n", "is not a date"},
+        {"date\n", "YYYY-MM-DD"},
     };
     for (const Case& c : cases) {
         ProgramRun run = runScript(c.script);

@@ -26,7 +26,7 @@ std::set<std::string> filesIn(const std::string& directory) {
     return names;
 }
 
-const std::set<std::string> kLearnerFiles{"clist.dat", "llist.dat", "penv.opt", "scores.dat"};
+const std::set<std::string> kLearnerFiles{"clist.dat", "llist.dat", "penv.opt", "review.dat", "scores.dat"};
 // The lock stays in the learner directory (it is never removed while anyone
 // could be waiting for it).
 const char kLockFile[] = "penvesta-chinese.lock";

@@ -211,7 +211,7 @@ TEST(LearnerFiles, TemporaryFilesLeftByKilledWritesAreTakenOverByTheNextWrite) {
     // Only the learner's files, the lock and the run's own output are new.
     for (const std::string& name : after) {
         if (!before.count(name)) {
-            EXPECT_TRUE(name == "penv.opt" || name == "clist.dat" || name == "scores.dat" || name == "t.json" ||
+            EXPECT_TRUE(name == "penv.opt" || name == "clist.dat" || name == "scores.dat" || name == "review.dat" || name == "t.json" ||
                         name == "penvesta-chinese.lock")
                 << name;
         }

@@ -415,11 +415,13 @@ TEST(MainScreen, RemoveWordClosedWithTheTitleBarRemovesNothing) {
 
 namespace {
 
-// The exercise window in front, or "" when none is open.
+// The exercise window in front, or "" when none is open. The note after a
+// round that completed characters ("MyMessageBox") is not an exercise.
 std::string frontExercise(const json& tree) {
     for (const json& top : tree) {
         std::string name = top.value("class", "");
-        if (name == "PenvMenuBar" || name == "PenvTitleBar" || name == "PenvestaMainWindow") continue;
+        if (name == "PenvMenuBar" || name == "PenvTitleBar" || name == "PenvestaMainWindow" || name == "MyMessageBox")
+            continue;
         return name;
     }
     return "";
@@ -475,6 +477,8 @@ TEST(MainScreen, TheSequencesAuditRemovesTheShownRow) {
         int audits = 0;
         runSequence(run, dir, audits);
         EXPECT_EQ(audits, 1);
+        // The note that says what the round completed comes first.
+        run.send("expect Completed: " + hanziUtf8(7) + "\ntapon OK\n");
         run.send("tree " + dir.file("t.json") + "\nquit\n");
         EXPECT_EQ(run.finish(), 0);
     }

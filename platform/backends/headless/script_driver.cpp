@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/calendar.h"
 #include "platform/input.h"
 #include "platform/inspect.h"
 #include "platform/menu.h"
@@ -422,6 +423,14 @@ bool echoCommand(const CommandLine& c) {
 
 bool quitCommand(const CommandLine&) { finish(0); }
 
+// The learner's day from now on: runs move through virtual days.
+bool dateCommand(const CommandLine& c) {
+    int day = 0;
+    if (!calendar::parseDate(c.args[0], day)) fail("\"" + c.args[0] + "\" is not a date YYYY-MM-DD");
+    calendar::setVirtualToday(day);
+    return false;
+}
+
 // A command: its name, how many words may follow it (a command that takes
 // the rest of the line as its text counts none) and what it does.
 struct ScriptCommand {
@@ -452,6 +461,7 @@ const ScriptCommand kCommands[] = {
     {"expect", 0, kAnyCount, expectCommand},
     {"echo", 0, kAnyCount, echoCommand},
     {"quit", 0, kAnyCount, quitCommand},
+    {"date", 1, 1, dateCommand, "YYYY-MM-DD"},
 };
 
 // "2 arguments", "1 or 2 arguments", or the command's own usage.
