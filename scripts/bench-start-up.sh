@@ -16,7 +16,7 @@
 #   tap             a tap on a Learning List row to the next frame shown, SDL on X11 at factor 3
 #   list-step       one step of the Learning List (Down key), callgrind instructions
 #   add-word        opening Add Word, callgrind instructions
-# Needs: /usr/bin/time, valgrind, Xvfb (Debian: time, valgrind, xvfb).
+# Needs: python3, GNU time, valgrind, Xvfb (Debian: python3, time, valgrind, xvfb).
 set -euo pipefail
 export LC_ALL=C
 
@@ -42,30 +42,46 @@ trap cleanup EXIT
 # The median and range of a file of numbers, one a line.
 stats() { sort -g "$1" | awk '{v[NR]=$1} END {m=(NR%2)?v[(NR+1)/2]:(v[NR/2]+v[NR/2+1])/2; printf "%.2f [%.2f-%.2f]", m, v[1], v[NR]}'; }
 
-# time_row NAME LABEL... -- each label's command comes from the function cmd_LABEL-index.
-# Runs every command once as a warm-up, then `runs` rounds taking turns;
-# prints wall milliseconds and peak resident MB per command.
+# Runs a command (its words split as written) and prints its wall
+# milliseconds, processor milliseconds (user + system, from the kernel's
+# accounting of the finished process) and peak resident megabytes. GNU time
+# starts it, so that the peak is not the forking Python's.
+measure() {
+  python3 - "$work/peak" "$@" <<'PY'
+import os, subprocess, sys, time
+peak = sys.argv[1]
+start = time.perf_counter()
+child = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", peak] + sys.argv[2:],
+                         stdout=subprocess.DEVNULL)  # standard error as given
+_, status, usage = os.wait4(child.pid, 0)
+wall = (time.perf_counter() - start) * 1000
+with open(peak) as f:
+    kb = int(f.read().split()[-1])
+print(f"{wall:.3f} {(usage.ru_utime + usage.ru_stime) * 1000:.3f} {kb / 1024:.2f} {status}")
+PY
+}
+
+# time_row NAME LABEL... with the commands in the array `commands`: every
+# command once as a warm-up, then `runs` rounds taking turns; prints the
+# wall and processor milliseconds and the peak resident MB of each.
 time_row() {
   local name=$1; shift
   local labels=("$@") i r
   for ((r = 0; r <= runs; r++)); do
     for i in "${!labels[@]}"; do
       local out="$work/$name.$i"
-      # Wall time from this shell (GNU time prints only hundredths), peak
-      # memory from GNU time; the command's words are split as written.
-      local started=$EPOCHREALTIME
       # shellcheck disable=SC2086
-      /usr/bin/time -f "%M" -o "$work/t" ${commands[$i]} >/dev/null 2>"$work/err" || {
-        echo "$name: ${labels[$i]} failed:" >&2; cat "$work/err" >&2; }
-      local ended=$EPOCHREALTIME
+      read -r wall cpu mb status < <(measure ${commands[$i]} 2>"$work/err")
+      [ "$status" = 0 ] || { echo "$name: ${labels[$i]} failed:" >&2; cat "$work/err" >&2; }
       [ "$r" -eq 0 ] && continue  # warm-up
-      awk -v a="$started" -v b="$ended" 'BEGIN {print (b - a) * 1000}' >>"$out.ms"
-      awk '{print $1 / 1024}' "$work/t" >>"$out.mb"
+      echo "$wall" >>"$out.ms"
+      echo "$cpu" >>"$out.cpu"
+      echo "$mb" >>"$out.mb"
     done
   done
   for i in "${!labels[@]}"; do
-    printf '%-14s %-34s %s ms   %s MB\n' "$name" "${labels[$i]}" "$(stats "$work/$name.$i.ms")" \
-      "$(stats "$work/$name.$i.mb")"
+    printf '%-14s %-34s wall %s ms   cpu %s ms   %s MB\n' "$name" "${labels[$i]}" "$(stats "$work/$name.$i.ms")" \
+      "$(stats "$work/$name.$i.cpu")" "$(stats "$work/$name.$i.mb")"
   done
 }
 
@@ -119,9 +135,11 @@ if command -v Xvfb >/dev/null 2>&1; then
   for i in "${!builds[@]}"; do
     b=${builds[$i]}
     DISPLAY=$display SDL_VIDEODRIVER=x11 LD_PRELOAD=$probe PENV_PROBE_TAPS="90,120;90,165" PENV_PROBE_ROUNDS=20 \
-      "$b/app/penvesta" --data-dir "$(learner tap$i)" 2>/dev/null | awk '{print $2}' >"$work/tap.$i"
-    printf '%-14s %-34s %s ms (%d taps)\n' tap "penvesta ($(basename "$(dirname "$b")")/$(basename "$b"))" \
-      "$(stats "$work/tap.$i")" "$(wc -l <"$work/tap.$i")"
+      "$b/app/penvesta" --data-dir "$(learner tap$i)" 2>/dev/null >"$work/tap.$i"
+    awk '{print $2}' "$work/tap.$i" >"$work/tap.$i.ms"
+    awk '{print $3}' "$work/tap.$i" >"$work/tap.$i.cpu"
+    printf '%-14s %-34s wall %s ms   cpu %s ms   (%d taps)\n' tap "penvesta ($(basename "$(dirname "$b")")/$(basename "$b"))" \
+      "$(stats "$work/tap.$i.ms")" "$(stats "$work/tap.$i.cpu")" "$(wc -l <"$work/tap.$i")"
   done
 else
   echo "sdl-x11, tap: skipped (no Xvfb)"

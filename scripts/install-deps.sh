@@ -13,7 +13,7 @@
 #          validators of the menu entry and metadata, Xvfb
 # asan, tsan  test's
 # fuzz     test's, and clang with its fuzzing run time
-# bench    test's, and valgrind and GNU time (scripts/bench-start-up.sh)
+# bench    test's, and valgrind, python3 and GNU time (scripts/bench-start-up.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +34,7 @@ test_packages=(
   xvfb
 )
 fuzz_packages=(clang libclang-rt-14-dev)
-bench_packages=(valgrind time)
+bench_packages=(valgrind python3 time)
 
 packages=("${run_packages[@]}")
 case "$target" in
