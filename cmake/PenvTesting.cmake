@@ -1,7 +1,10 @@
-# Helpers for the test, benchmark and fuzzer programs.
-enable_testing()
-find_package(GTest REQUIRED)
-include(GoogleTest)
+# Helpers for the test, benchmark and fuzzer programs. Without BUILD_TESTING
+# there are neither tests nor benchmarks, and GoogleTest is not needed.
+if(BUILD_TESTING)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 # penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label])
 # (one label: the discovered tests take a single value)
@@ -30,7 +33,7 @@ endfunction()
 # Benchmark program, run by `make bench`, built after the DEPENDS targets
 # (program files it reads). Nothing is made with PENV_BENCH=OFF.
 function(penv_bench name)
-  if(NOT PENV_BENCH)
+  if(NOT PENV_BENCH OR NOT BUILD_TESTING)
     return()
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "data/little_endian.h"
@@ -27,24 +28,14 @@ void openIfNeeded() {
     openForReading(programFile("chars.dat"), gFile);
 }
 
-// The whole of chars.dat in memory, for the check of every record at once;
-// null: read from the file.
-using WholeFile = const std::vector<std::uint8_t>*;
-
-// Reads from chars.dat, or from `whole` when it is given; false outside the
-// file or when it is not open.
-bool readAt(std::int64_t position, void* out, std::int64_t size, WholeFile whole = nullptr) {
-    if (!whole) return ::readAt(gFile, position, out, size);
-    if (position < 0 || size < 0 || position + size > static_cast<std::int64_t>(whole->size())) return false;
-    std::memcpy(out, whole->data() + position, static_cast<std::size_t>(size));
-    return true;
-}
+// Reads from chars.dat; false outside the file or when it is not open.
+bool readAt(std::int64_t position, void* out, std::int64_t size) { return ::readAt(gFile, position, out, size); }
 
 // The file offset of id's record, or -1 when the table or the offset points
 // outside the file.
-std::int64_t recordOffset(std::int32_t id, WholeFile whole = nullptr) {
+std::int64_t recordOffset(std::int32_t id) {
     std::uint32_t offset = 0;
-    if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4, whole)) return -1;
+    if (!readAt(4 * static_cast<std::int64_t>(id), &offset, 4)) return -1;
     if (static_cast<std::int64_t>(offset) + kRecordSize > gFile.size) return -1;
     return offset;
 }
@@ -60,64 +51,109 @@ void keepTextsInsideFields(CharacterRecord& r) {
 // The whole block must add up: every count non-negative, every stroke within
 // the views' point capacity, the strokes filling exactly the length word, and
 // every point near the design box. (A point far outside it made every view
-// that draws the character busy for minutes.)
-bool blockIsConsistent(const std::vector<std::int32_t>& block) {
-    const std::size_t words = block.size();
-    if (words < 2 || block[0] != static_cast<std::int64_t>(words) * 4) return false;
-    std::int32_t strokes = block[1];
+// that draws the character busy for minutes.) `word(i)` reads the block's
+// word i, i < words.
+template <typename Word>
+bool strokesAddUp(std::size_t words, Word word) {
+    if (words < 2 || word(0) != static_cast<std::int64_t>(words) * 4) return false;
+    std::int32_t strokes = word(1);
     if (strokes < 0) return false;
     auto sane = [](std::int32_t v) { return v >= kLowestStrokeCoordinate && v <= kHighestStrokeCoordinate; };
     std::size_t at = 2;
     for (std::int32_t s = 0; s < strokes; ++s) {
         if (at >= words) return false;
-        std::int32_t points = block[at];
+        std::int32_t points = word(at);
         if (points < 0 || points > kMaxPointsPerStroke) return false;
         const std::size_t first = at + 1;
         at = first + 3 * static_cast<std::size_t>(points);
         if (at > words) return false;
         for (std::size_t p = first; p < at; p += 3)
-            if (!sane(block[p]) || !sane(block[p + 1])) return false;
+            if (!sane(word(p)) || !sane(word(p + 1))) return false;
     }
     return at == words;
 }
 
+bool blockIsConsistent(const std::vector<std::int32_t>& block) {
+    return strokesAddUp(block.size(), [&](std::size_t i) { return block[i]; });
+}
+
 // The stroke block behind the record at `offset`, if it is whole and consistent.
-bool readBlock(std::int64_t offset, std::vector<std::int32_t>& block, WholeFile whole = nullptr) {
+bool readBlock(const ReadOnlyFile& file, std::int64_t offset, std::vector<std::int32_t>& block) {
     block.clear();
     std::int32_t length = 0;
-    if (!readAt(offset + kRecordSize, &length, 4, whole) || length < 8 || length % 4 != 0 ||
-        offset + kRecordSize + length > gFile.size)
+    if (!::readAt(file, offset + kRecordSize, &length, 4) || length < 8 || length % 4 != 0 ||
+        offset + kRecordSize + length > file.size)
         return false;
     block.resize(static_cast<std::size_t>(length) / 4);
-    if (readAt(offset + kRecordSize, block.data(), length, whole) && blockIsConsistent(block)) return true;
+    if (::readAt(file, offset + kRecordSize, block.data(), length) && blockIsConsistent(block)) return true;
     block.clear();
     return false;
 }
 
-// Every entry of the offset table leads behind the table to a whole record
-// and an undamaged stroke block; the table runs up to the first record and
-// holds at least ids 0 and 1. The file is read in one go, not entry by entry.
-bool wholeFileIsUsable() {
-    // The real file is 2.6 MB; a damaged one far larger is checked piece by
-    // piece rather than held in memory.
-    constexpr std::int64_t kWholeReadLimit = std::int64_t(64) << 20;
-    std::vector<std::uint8_t> whole;
-    WholeFile source = nullptr;
-    if (gFile.size <= kWholeReadLimit) {
-        whole.resize(static_cast<std::size_t>(gFile.size));
-        if (!readAt(0, whole.data(), gFile.size)) return false;
-        source = &whole;
+// A database file's bytes for the check: all of them in memory, read in one
+// go, or (for a damaged file far larger than the real 2.6 MB one) read piece
+// by piece from the file.
+struct CheckedBytes {
+    const ReadOnlyFile& file;
+    const std::uint8_t* whole = nullptr;  // file.size bytes, or null
+    std::vector<std::int32_t> block;      // the piece read last
+
+    bool word(std::int64_t position, std::int32_t& out) const {
+        if (!whole) return ::readAt(file, position, &out, 4);
+        if (position < 0 || position + 4 > file.size) return false;
+        std::memcpy(&out, whole + position, 4);
+        return true;
     }
-    std::int64_t tableEnd = gFile.size;
+
+    // Whether the stroke block at `position` is whole and consistent, read in
+    // place from memory.
+    bool blockIsWhole(std::int64_t position) {
+        std::int32_t length = 0;
+        if (!word(position, length) || length < 8 || length % 4 != 0 || position + length > file.size) return false;
+        if (!whole) return readBlock(file, position - kRecordSize, block);
+        const std::uint8_t* at = whole + position;
+        return strokesAddUp(static_cast<std::size_t>(length) / 4, [at](std::size_t i) {
+            std::int32_t v;
+            std::memcpy(&v, at + 4 * i, 4);
+            return v;
+        });
+    }
+};
+
+}  // namespace
+
+namespace chars {
+
+bool databaseFileIsUsable(const ReadOnlyFile& file) {
+    if (file.descriptor < 0) return false;
+    constexpr std::int64_t kWholeReadLimit = std::int64_t(64) << 20;
+    // The buffer is not cleared first: the read overwrites every byte.
+    std::unique_ptr<std::uint8_t[]> whole;
+    CheckedBytes bytes{file, nullptr, {}};
+    if (file.size <= kWholeReadLimit) {
+        whole = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(file.size));
+        if (!::readAt(file, 0, whole.get(), file.size)) return false;
+        bytes.whole = whole.get();
+    }
+    // Every entry of the offset table leads behind the table to a whole
+    // record and an undamaged stroke block; the table runs up to the first
+    // record and holds at least ids 0 and 1.
+    std::int64_t tableEnd = file.size;
     std::int64_t entries = 0;
-    std::vector<std::int32_t> block;
     for (; 4 * entries + 4 <= tableEnd; ++entries) {
-        const std::int64_t offset = recordOffset(static_cast<std::int32_t>(entries), source);
-        if (offset < 4 * (entries + 1) || !readBlock(offset, block, source)) return false;
+        std::int32_t entry = 0;
+        if (!bytes.word(4 * entries, entry)) return false;
+        const std::int64_t offset = static_cast<std::uint32_t>(entry);
+        if (offset + kRecordSize > file.size || offset < 4 * (entries + 1) || !bytes.blockIsWhole(offset + kRecordSize))
+            return false;
         tableEnd = std::min(tableEnd, offset);
     }
     return entries >= 2;
 }
+
+}  // namespace chars
+
+namespace {
 
 const std::int32_t* currentBlock() { return gBlock.empty() ? kEmptyBlock : gBlock.data(); }
 
@@ -159,7 +195,7 @@ const std::int32_t* load(std::int32_t id) {
     gBlock.clear();
     openIfNeeded();
     std::int64_t offset = id >= 0 ? recordOffset(id) : -1;
-    if (offset >= 0) readBlock(offset, gBlock);
+    if (offset >= 0) readBlock(gFile, offset, gBlock);
     return currentBlock() + 1;
 }
 
@@ -180,7 +216,7 @@ StrokePosition strokePoint(int stroke, int point) {
 
 bool databaseIsUsable() {
     openIfNeeded();
-    if (gUsable < 0) gUsable = wholeFileIsUsable() ? 1 : 0;
+    if (gUsable < 0) gUsable = databaseFileIsUsable(gFile) ? 1 : 0;
     return gUsable == 1;
 }
 

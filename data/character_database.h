@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct ReadOnlyFile;  // platform/program_files.h
+
 constexpr int kMeaningUnits = 89;   // 88 units of text and the terminator
 constexpr int kPinyinUnits = 40;    // 39 units of text and the terminator
 constexpr int kMaxPointsPerStroke = 1000;
@@ -75,6 +77,9 @@ StrokePosition strokePoint(int stroke, int point);
 // block. Otherwise characters would read as empty (or draw far outside their
 // views), and the program must not run on it. Reads the whole file once.
 bool databaseIsUsable();
+// The same check of any file laid out as "chars.dat" is: the file is read
+// once and checked in place.
+bool databaseFileIsUsable(const ReadOnlyFile& file);
 
 // Forgets the open file and the buffers, so the next read opens the file of
 // the current program directory again. For tests and tools.

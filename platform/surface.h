@@ -89,6 +89,11 @@ std::vector<std::uint32_t> surfacePixels(const Surface* surface);
 // down (1 on the headless backend). Everything above is in logical pixels;
 // the painter draws each operation at this resolution (see the pixel rules).
 int surfaceScale(const Surface* surface);
+// Changes whenever the scales every surface is drawn at change (the window
+// is resized to another factor, a shot asks for another scale): a picture
+// kept in a surface of its own is then only a resampled copy and should be
+// drawn again.
+unsigned planeScalesGeneration();
 
 // --- Drawing state ----------------------------------------------------------
 // Each select/set returns what was selected before.

@@ -1,23 +1,51 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on a Debian 12 machine:
-# the Debian packages that are missing (apt-get, through sudo when not root)
-# and the npm packages pinned by package-lock.json.
+# Installs what a make target needs on a Debian 12 machine: the Debian
+# packages that are missing (apt-get, through sudo when not root) and the npm
+# packages pinned by package-lock.json.
+#
+#   scripts/install-deps.sh [run|package|test|asan|tsan|fuzz|bench]   (default: test)
+#
+# run      building and running the program: compiler, CMake, the libraries
+#          it links, the fonts it draws with, the open data its character
+#          database is made from (npm, unicode-data), xdg-utils for documents
+# package  run's, and what checks the Debian package
+# test     run's, and the test tools: GoogleTest, Google Benchmark, the
+#          validators of the menu entry and metadata, Xvfb, xdotool and
+#          python3 (the check through a real X window)
+# asan, tsan  test's
+# fuzz     test's, and clang with its fuzzing run time
+# bench    test's, and valgrind, python3 and GNU time (scripts/bench-start-up.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
+target=${1:-test}
+
+run_packages=(
   build-essential cmake ninja-build pkg-config git ccache
-  clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libbz2-dev
   libespeak-ng-dev espeak-ng-data
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils
-  desktop-file-utils appstream
-  xvfb
-  xdotool
 )
+package_packages=(dpkg-dev)
+test_packages=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  desktop-file-utils appstream
+  xvfb xdotool python3
+)
+fuzz_packages=(clang libclang-rt-14-dev)
+bench_packages=(valgrind python3 time)
+
+packages=("${run_packages[@]}")
+case "$target" in
+  run) ;;
+  package) packages+=("${package_packages[@]}") ;;
+  test | asan | tsan) packages+=("${test_packages[@]}") ;;
+  fuzz) packages+=("${test_packages[@]}" "${fuzz_packages[@]}") ;;
+  bench) packages+=("${test_packages[@]}" "${bench_packages[@]}") ;;
+  *) echo "install-deps: unknown target '$target' (run, package, test, asan, tsan, fuzz or bench)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

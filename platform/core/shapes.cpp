@@ -26,7 +26,9 @@ int clampedInt(double v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : in
 // 2e >= -dy and a step down when 2e <= dx). Along the longer axis it moves one
 // pixel per step; the other coordinate after t steps is, in closed form,
 // floor((2 t short + long) / (2 long)), the longer axis taking the tie.
-// So only the steps whose pixel lies on the plane are visited.
+// So only the steps whose pixel lies on the plane are visited: the first one
+// divides, the others carry the remainder along, and the pixels of one row
+// are painted as one span (a horizontal line is a single span).
 void thinLine(Surface* s, Plane& plane, Point a, Point b, Color color) {
     using Wide = __int128;
     const std::int64_t dx = std::abs(std::int64_t(b.x) - a.x), dy = std::abs(std::int64_t(b.y) - a.y);
@@ -41,13 +43,57 @@ void thinLine(Surface* s, Plane& plane, Point a, Point b, Color color) {
     std::int64_t last = sign > 0 ? extent - 1 - start : start;
     first = std::max<std::int64_t>(first, 0);
     last = std::min<std::int64_t>(last, steps - 1);
+    if (first > last) return;
+    if (minor == 0) {
+        // Horizontal: one span; vertical: one pixel a row.
+        const std::int64_t from = start + sign * first, to = start + sign * last;
+        const std::int64_t low = std::min(from, to), high = std::max(from, to) + 1;
+        if (acrossMajor) {
+            if (a.y >= 0 && a.y < plane.height) paintDeviceSpan(s, plane, a.y, int(low), int(high), color);
+        } else if (a.x >= 0 && a.x < plane.width) {
+            for (std::int64_t y = low; y < high; ++y) paintDeviceSpan(s, plane, int(y), a.x, a.x + 1, color);
+        }
+        return;
+    }
+    // across(t) = quotient of (2 t minor + steps) by 2 steps; from one step to
+    // the next the numerator grows by 2 minor <= 2 steps, so the quotient
+    // grows by at most one.
+    const std::int64_t divisor = 2 * steps, increment = 2 * minor;
+    const Wide numerator = Wide(2) * first * minor + steps;
+    std::int64_t across = std::int64_t(numerator / divisor);
+    std::int64_t remainder = std::int64_t(numerator % divisor);
+    // A run of pixels on one device row, painted when the row changes.
+    std::int64_t runY = 0, runFrom = 0, runTo = 0;
+    bool inRun = false;
+    auto flush = [&] {
+        if (inRun) paintDeviceSpan(s, plane, int(runY), int(runFrom), int(runTo), color);
+        inRun = false;
+    };
     for (std::int64_t t = first; t <= last; ++t) {
-        const std::int64_t across = std::int64_t((Wide(2) * t * minor + steps) / (Wide(2) * steps));
         const std::int64_t x = acrossMajor ? a.x + sx * t : a.x + sx * across;
         const std::int64_t y = acrossMajor ? a.y + sy * across : a.y + sy * t;
-        if (x < 0 || x >= plane.width || y < 0 || y >= plane.height) continue;
-        paintDeviceSpan(s, plane, int(y), int(x), int(x) + 1, color);
+        remainder += increment;
+        if (remainder >= divisor) {
+            remainder -= divisor;
+            ++across;
+        }
+        if (x < 0 || x >= plane.width || y < 0 || y >= plane.height) {
+            flush();
+            continue;
+        }
+        if (inRun && y == runY && x == runTo) {
+            ++runTo;
+        } else if (inRun && y == runY && x + 1 == runFrom) {
+            --runFrom;
+        } else {
+            flush();
+            inRun = true;
+            runY = y;
+            runFrom = x;
+            runTo = x + 1;
+        }
     }
+    flush();
 }
 
 // A wide line: every pixel whose centre is within width / 2 of the segment.
@@ -106,53 +152,86 @@ RoundBox makeBox(int left, int top, int right, int bottom, double cornerW, doubl
     return RoundBox{double(left), double(top), double(right), double(bottom), rx, ry};
 }
 
-// Paints the inside of `shape` within `bounds` row by row, choosing the pen
-// colour for pixels where `isOutline` holds and the brush elsewhere. Runs of
-// one colour are painted together.
-template <typename Inside, typename Outline>
-void paintShape(Surface* s, Plane& plane, const Rect& bounds, Inside inside, Outline isOutline, const Pen& pen,
-                const Brush& brush) {
-    bool fill = brushFills(brush);
-    constexpr std::int64_t kNothing = -1;
-    for (int y = bounds.top; y < bounds.bottom; ++y) {
-        std::int64_t runColor = kNothing;
-        int runStart = bounds.left;
-        for (int x = bounds.left; x <= bounds.right; ++x) {
-            std::int64_t c = kNothing;
-            if (x < bounds.right && inside(x, y)) {
-                if (pen.visible && isOutline(x, y)) {
-                    c = pen.color;
-                } else if (fill) {
-                    c = brushColorAt(brush, 1, x, y);
-                }
-            }
-            if (c == runColor) continue;
-            if (runColor != kNothing) paintDeviceSpan(s, plane, y, runStart, x, Color(runColor));
-            runColor = c;
-            runStart = x;
-        }
+// The pixels x in [from, to) of row y whose centres lie in the box, as
+// [x0, x1). Every row of a rounded box is one run of pixels: the membership
+// test only grows towards the box's middle (its rounding is monotone too), so
+// the run is found from both ends and the pixels between are inside without
+// testing them.
+bool boxRowAtScaleOne(const RoundBox& box, int y, int from, int to, int& x0, int& x1) {
+    const double py = y + 0.5;
+    if (py < box.top || py > box.bottom || from >= to) return false;
+    x0 = from;
+    while (x0 < to && !box.contains(x0, y)) ++x0;
+    if (x0 == to) return false;
+    x1 = to;
+    while (x1 > x0 && !box.contains(x1 - 1, y)) --x1;
+    return true;
+}
+
+// Paints [x0, x1) of row y with the brush (one span for a solid brush, runs
+// of one colour for a pattern).
+void fillRowAtScaleOne(Surface* s, Plane& plane, int y, int x0, int x1, const Brush& brush) {
+    if (x0 >= x1 || !brushFills(brush)) return;
+    if (brush.kind != BrushKind::Pattern) {
+        paintDeviceSpan(s, plane, y, x0, x1, brush.color & 0xFFFFFF);
+        return;
     }
+    int runStart = x0;
+    Color runColor = brushColorAt(brush, 1, x0, y);
+    for (int x = x0 + 1; x < x1; ++x) {
+        Color c = brushColorAt(brush, 1, x, y);
+        if (c == runColor) continue;
+        paintDeviceSpan(s, plane, y, runStart, x, runColor);
+        runStart = x;
+        runColor = c;
+    }
+    paintDeviceSpan(s, plane, y, runStart, x1, runColor);
 }
 
 // Outlines and fills a rounded box with the surface's pen and brush, one
-// logical pixel per device pixel.
+// logical pixel per device pixel, row by row: the outline is the pixels of
+// the outer shape outside the inner part, and the brush fills the inner part.
 void drawRoundBoxAtScaleOne(Surface* s, Plane& plane, int left, int top, int right, int bottom, double cornerW,
                             double cornerH) {
     const Pen& pen = s->pen;
+    const Brush& brush = s->brush;
+    // Rows outside the plane are never painted.
+    auto rows = [&](int from, int to, auto paintRow) {
+        for (int y = std::max(from, 0); y < std::min(to, plane.height); ++y) paintRow(y);
+    };
+    auto outlineAround = [&](int y, int x0, int x1, int ix0, int ix1) {
+        if (ix0 >= ix1) {
+            paintDeviceSpan(s, plane, y, x0, x1, pen.color);
+            return;
+        }
+        paintDeviceSpan(s, plane, y, x0, ix0, pen.color);
+        fillRowAtScaleOne(s, plane, y, ix0, ix1, brush);
+        paintDeviceSpan(s, plane, y, ix1, x1, pen.color);
+    };
     if (!pen.visible) {
         // The null pen leaves a shape one pixel smaller.
         RoundBox box = makeBox(left, top, right - 1, bottom - 1, cornerW, cornerH);
-        paintShape(
-            s, plane, Rect{left, top, right - 1, bottom - 1}, [&](int x, int y) { return box.contains(x, y); },
-            [](int, int) { return false; }, pen, s->brush);
+        rows(top, bottom - 1, [&](int y) {
+            int x0, x1;
+            if (boxRowAtScaleOne(box, y, left, right - 1, x0, x1)) fillRowAtScaleOne(s, plane, y, x0, x1, brush);
+        });
     } else if (pen.width <= 1) {
+        // The outline is every pixel inside with a neighbour outside: the
+        // ends of its row and whatever the rows above and below do not cover.
         RoundBox box = makeBox(left, top, right, bottom, cornerW, cornerH);
-        auto inside = [&](int x, int y) { return box.contains(x, y); };
-        auto ring = [&](int x, int y) {
-            return !box.contains(x - 1, y) || !box.contains(x + 1, y) || !box.contains(x, y - 1) ||
-                   !box.contains(x, y + 1);
-        };
-        paintShape(s, plane, Rect{left, top, right, bottom}, inside, ring, pen, s->brush);
+        rows(top, bottom, [&](int y) {
+            int x0, x1, ux0, ux1, dx0, dx1;
+            if (!boxRowAtScaleOne(box, y, left, right, x0, x1)) return;
+            int ix0 = x0 + 1, ix1 = x1 - 1;
+            if (boxRowAtScaleOne(box, y - 1, left, right, ux0, ux1) &&
+                boxRowAtScaleOne(box, y + 1, left, right, dx0, dx1)) {
+                ix0 = std::max({ix0, ux0, dx0});
+                ix1 = std::min({ix1, ux1, dx1});
+            } else {
+                ix1 = ix0;
+            }
+            outlineAround(y, x0, x1, ix0, ix1);
+        });
     } else {
         // A wide pen is centred on the 1-pixel outline.
         int outside = (pen.width - 1) / 2, inward = pen.width - outside;
@@ -161,10 +240,12 @@ void drawRoundBoxAtScaleOne(Surface* s, Plane& plane, int left, int top, int rig
         RoundBox inner = makeBox(left + inward, top + inward, std::max(left + inward, right - inward),
                                  std::max(top + inward, bottom - inward), std::max(0.0, cornerW - 2 * inward),
                                  std::max(0.0, cornerH - 2 * inward));
-        paintShape(
-            s, plane, Rect{left - outside, top - outside, right + outside, bottom + outside},
-            [&](int x, int y) { return outer.contains(x, y); },
-            [&](int x, int y) { return !inner.contains(x, y); }, pen, s->brush);
+        rows(top - outside, bottom + outside, [&](int y) {
+            int x0, x1, ix0, ix1;
+            if (!boxRowAtScaleOne(outer, y, left - outside, right + outside, x0, x1)) return;
+            if (!boxRowAtScaleOne(inner, y, x0, x1, ix0, ix1)) ix0 = ix1 = x0;
+            outlineAround(y, x0, x1, ix0, ix1);
+        });
     }
 }
 

@@ -18,6 +18,7 @@ struct SurfaceRegistry {
     std::mutex mutex;
     std::unordered_set<Surface*> surfaces;
     std::vector<int> scales{1};
+    std::atomic<unsigned> generation{0};  // counts the changes of `scales`
 };
 
 SurfaceRegistry& registry() {
@@ -202,6 +203,7 @@ void setPlaneScales(const std::vector<int>& wanted) {
     std::lock_guard registryLock(r.mutex);
     if (r.scales == scales) return;
     r.scales = scales;
+    r.generation.fetch_add(1, std::memory_order_relaxed);
     for (Surface* s : r.surfaces) {
         std::lock_guard lock(s->mutex);
         // New planes are resampled from the old first plane before any old
@@ -216,6 +218,8 @@ void setPlaneScales(const std::vector<int>& wanted) {
     }
     gWindowSurfacesChanged.store(true, std::memory_order_relaxed);
 }
+
+unsigned planeScalesGeneration() { return registry().generation.load(std::memory_order_relaxed); }
 
 std::vector<int> planeScales() {
     SurfaceRegistry& r = registry();

@@ -9,6 +9,7 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -20,7 +21,8 @@
 namespace text {
 
 struct Strike {
-    FT_Face face = nullptr;
+    FT_Face face = nullptr;  // shared by every strike of the same file and index
+    FT_Size size = nullptr;  // this strike's own size on the face
     StrikeKey key;
     StrikeMetrics metrics;
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -138,15 +140,36 @@ FontBytes fontBytes(const std::string& path) {
     return files->emplace(path, bytes).first->second;
 }
 
+// One FreeType face per font file and face index, kept for the whole run:
+// every strike of it is a size of its own on that face (FT_New_Size). Opening
+// a face reads its tables, and the auto-hinter analyses each face once (its
+// blue zones, from the face's own glyphs), so a face per strike repeated both
+// for every size and style the program uses. Null when it cannot be opened.
+FT_Face sharedFace(const std::string& path, int index) {
+    static auto* faces = new std::map<std::pair<std::string, int>, FT_Face>;
+    auto found = faces->find({path, index});
+    if (found != faces->end()) return found->second;
+    FT_Face face = nullptr;
+    FontBytes bytes = fontBytes(path);
+    if (bytes.data &&
+        FT_New_Memory_Face(library(), bytes.data, static_cast<FT_Long>(bytes.size), index, &face) != 0)
+        face = nullptr;
+    return faces->emplace(std::make_pair(path, index), face).first->second;
+}
+
+// Makes the strike's size the one its face loads glyphs at.
+void activate(const Strike* strike) {
+    if (strike->face->size != strike->size) FT_Activate_Size(strike->size);
+}
+
 std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
     if (!library() || key.path.empty()) return nullptr;
-    FontBytes bytes = fontBytes(key.path);
-    if (!bytes.data) return nullptr;
     auto strike = std::make_unique<Strike>();
-    if (FT_New_Memory_Face(library(), bytes.data, static_cast<FT_Long>(bytes.size), key.index, &strike->face) != 0)
-        return nullptr;
+    strike->face = sharedFace(key.path, key.index);
+    if (!strike->face || FT_New_Size(strike->face, &strike->size) != 0) return nullptr;
+    activate(strike.get());
     if (FT_Set_Pixel_Sizes(strike->face, 0, static_cast<FT_UInt>(std::max(1, key.pixelHeight))) != 0) {
-        FT_Done_Face(strike->face);
+        FT_Done_Size(strike->size);
         return nullptr;
     }
     strike->key = key;
@@ -183,6 +206,7 @@ Glyph renderGlyph(Strike* strike, FT_UInt glyphIndex, bool present) {
     Glyph glyph;
     glyph.present = present;
     FT_Face face = strike->face;
+    activate(strike);
     if (FT_Load_Glyph(face, glyphIndex, loadFlags(strike->key)) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     glyph.advance = roundedPixels(slot->advance.x);

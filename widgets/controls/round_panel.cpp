@@ -9,15 +9,27 @@ namespace {
 constexpr char kRoundPanelClass[] = "FWClass";
 constexpr int kCornerSize = 20;
 
+void drawBackground(Surface* surface, int width, int height, int style) {
+    const bool normal = style != 0;
+    drawStripes(surface, 0, 0, width, height, normal ? 1 : 0);
+    SavedSelections saved(surface);
+    selectPen(surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
+    selectBrush(surface, solidBrush(look::kWhite));
+    drawRoundRect(surface, 0, 0, width, height, kCornerSize, kCornerSize);
+}
+
+// The background is the same on every paint of a style: it is drawn into a
+// surface of its own (again when the style or the display's scales change)
+// and copied, which at a desktop factor of 3 costs a fraction of drawing it.
 void renderPanel(RoundPanel& p) {
-    const bool normal = p.style != 0;
-    drawStripes(p.surface, 0, 0, p.width, p.height, normal ? 1 : 0);
-    {
-        SavedSelections saved(p.surface);
-        selectPen(p.surface, solidPen(1, normal ? look::kPanelOutline : look::kPaleOutline));
-        selectBrush(p.surface, solidBrush(look::kWhite));
-        drawRoundRect(p.surface, 0, 0, p.width, p.height, kCornerSize, kCornerSize);
+    const unsigned scales = planeScalesGeneration();
+    if (!p.background) p.background = createSurface(p.width, p.height);
+    if (p.backgroundStyle != p.style || p.backgroundScales != scales) {
+        drawBackground(p.background, p.width, p.height, p.style);
+        p.backgroundStyle = p.style;
+        p.backgroundScales = scales;
     }
+    blit(p.surface, 0, 0, p.width, p.height, p.background, 0, 0);
     if (p.paintAction) p.paintAction(p.surface);
 }
 
@@ -74,4 +86,7 @@ void destroy(RoundPanel& panel) {
     destroyWidgetWindow<RoundPanel>(panel.window);
     deleteSurface(panel.surface);
     panel.surface = nullptr;
+    deleteSurface(panel.background);
+    panel.background = nullptr;
+    panel.backgroundStyle = -1;
 }

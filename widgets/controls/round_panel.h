@@ -22,6 +22,11 @@ using PanelPointAction = void (*)(Point at);
 struct RoundPanel {
     int width = 0, height = 0;
     Surface* surface = nullptr;  // width x height: composed here, then copied to the window
+    // The ruled background and the rounded box of the style, drawn once at
+    // the scales of the moment and copied under every paint.
+    Surface* background = nullptr;
+    int backgroundStyle = -1;
+    unsigned backgroundScales = 0;  // planeScalesGeneration() when it was drawn
     int style = 1;
     std::u16string title;
     bool hasTitle = false;

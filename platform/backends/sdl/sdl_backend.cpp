@@ -106,19 +106,26 @@ bool open(Size screen, const std::string& desktopTitle) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The program draws every pixel itself: SDL only copies them to the
+    // window, with its software renderer onto the window's own pixels
+    // (shared memory on X11). Without this hint SDL would make that window
+    // surface a texture of an OpenGL renderer, loading Mesa and LLVM (90 MB
+    // and most of the start-up time) to show one picture
+    // (docs/start-up-time.md).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     gFactor = std::min(defaultFactor(), kLargestScale);
     gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE);
     if (!gWindow) return false;
     setWindowIcon();
     SDL_SetWindowMinimumSize(gWindow, gScreen.cx, gScreen.cy);
-    gRenderer = SDL_CreateRenderer(gWindow, -1, 0);
-    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) return false;
     SDL_RenderSetLogicalSize(gRenderer, gScreen.cx, gScreen.cy);
     SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
     if (!makeTexture()) return false;
-    for (int factor : resizeFactorsToKeep(gFactor)) keepScale(factor);
+    // Surfaces draw only at the window's factor; another factor makes its
+    // planes anew when the window is resized to it.
     setDisplayScale(gFactor);
     gWakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
@@ -137,9 +144,16 @@ void close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// The screen fills the window at its factor; a window the desktop made larger
+// shows it centred on grey. The software renderer draws onto the window's
+// own pixels, so the grey needs drawing only when there is a margin.
 void redraw() {
-    SDL_SetRenderDrawColor(gRenderer, 0x40, 0x40, 0x40, 0xFF);
-    SDL_RenderClear(gRenderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(gRenderer, &w, &h);
+    if (w != gScreen.cx * gFactor || h != gScreen.cy * gFactor) {
+        SDL_SetRenderDrawColor(gRenderer, 0x40, 0x40, 0x40, 0xFF);
+        SDL_RenderClear(gRenderer);
+    }
     SDL_RenderCopy(gRenderer, gTexture, nullptr, nullptr);
     SDL_RenderPresent(gRenderer);
 }

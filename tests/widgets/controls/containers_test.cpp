@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/core/surface_internal.h"
 #include "tests/support/window_test.h"
 #include "widgets/controls/exercise_counter.h"
 #include "widgets/controls/frame_box.h"
@@ -112,6 +114,26 @@ TEST_F(Containers, RoundPanelStylesTapsAndPaintAction) {
     tapHost(100, 30);
     EXPECT_EQ(gTaps, std::vector<int>{1});
     destroy(panel);
+}
+
+// The panel keeps its background in a surface of its own; when the display
+// changes scale, that picture is only a resampled copy, so the panel must
+// draw it anew: its plane of the new scale is then exactly a new panel's.
+TEST_F(Containers, RoundPanelDrawsItsBackgroundAnewAtANewScale) {
+    RoundPanel kept, fresh;
+    create(kept, host, 8, 8, 110, 65, nullptr, nullptr, nullptr);
+    windowPixel(kept.window, 0, 0);  // painted at scale 1
+    keepScale(3);
+    settle();
+    create(fresh, host, 120, 8, 110, 65, nullptr, nullptr, nullptr);
+    settle();
+    const Plane* keptPlane = surface_detail::planeOfScale(kept.surface, 3);
+    const Plane* freshPlane = surface_detail::planeOfScale(fresh.surface, 3);
+    ASSERT_TRUE(keptPlane && freshPlane);
+    EXPECT_TRUE(keptPlane->pixels == freshPlane->pixels);
+    destroy(kept);
+    destroy(fresh);
+    forgetKeptScales();
 }
 
 TEST_F(Containers, CounterShowsTheTotalAndTheCurrentWord) {
