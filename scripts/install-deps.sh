@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libbz2-dev
   libespeak-ng-dev espeak-ng-data
+  libopencc-dev libopencc-data
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils

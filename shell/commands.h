@@ -26,4 +26,5 @@ enum Command : int {
     CommandAutoprogress = 50008,
     CommandResetDatabase = 50009,
     CommandSpeakPinyin = 50010,
+    CommandTraditionalCharacters = 50015,
 };

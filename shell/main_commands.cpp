@@ -16,6 +16,7 @@
 #include "shell/main_screen_services.h"
 #include "shell/main_window.h"
 #include "shell/speak_option.h"
+#include "shell/traditional_option.h"
 #include "shell/window_table.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/dialogs/message_box.h"
@@ -169,6 +170,9 @@ bool runMainCommand(Window, int command) {
         case CommandSpeakPinyin:
             toggleSpeakPinyin(mainMenuBar());
             return true;
+        case CommandTraditionalCharacters:
+            toggleTraditionalCharacters(mainMenuBar());
+            return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {
                 openExerciseAlone(command - CommandMeaning);
@@ -197,6 +201,7 @@ void setOpenExercise(int exerciseType) {
     for (int command = CommandDoAll; command <= CommandStrokePractice; ++command)
         enableMenuItem(exercises, command, none);
     enableMenuItem(options, CommandAutoprogress, !none);
+    enableTraditionalItem(mainMenuBar(), none);
     if (!none) {
         bool on = settings::getSetting(settings::autoprogressSlot(exerciseType)) != 0;
         checkMenuItem(options, CommandAutoprogress, on);

@@ -13,6 +13,7 @@
 #include "shell/main_screen_services.h"
 #include "shell/program_resources.h"
 #include "shell/speak_option.h"
+#include "shell/traditional_option.h"
 #include "shell/start_up.h"
 #include "widgets/look.h"
 #include "widgets/widget_kit.h"
@@ -79,6 +80,7 @@ std::intptr_t onCreate(Window window) {
     // 7. The menu bar.
     gMenuBar = createMenuBar(window, kMainMenu);
     showSpeakPinyinItem(gMenuBar);
+    prepareTraditionalOption(gMenuBar);
     // 8. The radical table.
     radicals::loadRadicalTable();
     // 9. The six buttons.
