@@ -216,7 +216,8 @@ void relabelLearningListView() {
         row->text[text.empty() ? 0 : 1] = 0;
     }
     invalidateWindow(gView->list);
-    if (gShownPosition >= 0) showPosition(gShownPosition);
+    // The pane's copy of the shown record, read again in the chosen script.
+    if (gShownRecord.character != 0) showPosition(gShownPosition);
 }
 
 std::vector<std::int32_t> collectSelectedRows() {

@@ -14,6 +14,7 @@
 #include "data/character_script.h"
 #include "hanzi/view_transforms.h"
 #include "platform/program_files.h"
+#include "tests/support/golden_image.h"
 #include "tests/support/learner_pen.h"
 #include "tests/support/program_directory.h"
 #include "tests/support/real_characters.h"
@@ -27,10 +28,10 @@ constexpr std::int32_t kThis = 11;  // 这, 這
 
 class TraditionalScript : public ::testing::Test {
 protected:
-    void start(const std::vector<std::int32_t>& learningList) {
+    void start(const std::vector<std::int32_t>& learningList, const std::string& arguments = "") {
         copyAppFiles(dir_, {"chars.dat", "tchars.dat"});
         dir_.writeLearningList(learningList);
-        run_ = dir_.start();
+        run_ = dir_.start(arguments);
         exec("menu Options \"Traditional Characters\"");
     }
     void TearDown() override {
@@ -169,6 +170,21 @@ TEST_F(TraditionalScript, TracingGuoWithTheExactPenEndsWellDone) {
     EXPECT_EQ(count(lines, "sound 1"), 1);
     EXPECT_EQ(count(lines, "sound 0"), 0);
     EXPECT_TRUE(anyTextHolds(tree(), "WELL DONE: Character complete"));
+}
+
+// The main screen on a Learning List of named characters, and Review of 國,
+// with the option on, at scale 1 and 3.
+TEST_F(TraditionalScript, GoldenMainScreenAndReviewOfGuo) {
+    std::vector<std::int32_t> list;
+    for (char16_t c : {u'国', u'这', u'说', u'们', u'发', u'后', u'里', u'为', u'台', u'着'}) list.push_back(realIdOf(c));
+    start(list, "--shot-scale 3");
+    exec("shot " + dir_.file("main.png") + "\nshot " + dir_.file("main3.png") + " 3\ntapon \"Review List\"\nwait 5000\n" +
+         "shot " + dir_.file("review.png") + "\nshot " + dir_.file("review3.png") + " 3");
+    ASSERT_FALSE(run_->ended);
+    expectShotMatchesGolden(dir_.file("main.png"), "traditional_main_window");
+    expectShotMatchesGolden(dir_.file("main3.png"), "traditional_scale3_main_window");
+    expectShotMatchesGolden(dir_.file("review.png"), "traditional_review_guo");
+    expectShotMatchesGolden(dir_.file("review3.png"), "traditional_scale3_review_guo");
 }
 
 // Switching back shows the simplified forms again, and the learner's files,
