@@ -25,7 +25,8 @@ struct BenchDirectory {
     }
 };
 
-void BM_SwitchScript(benchmark::State& state) {
+// One command of the Options menu, again and again, on a running program.
+void toggleRepeatedly(benchmark::State& state, int command) {
     BenchDirectory d(int(state.range(0)));
     ProgramOptions options;
     options.backend = headlessBackend();
@@ -33,13 +34,20 @@ void BM_SwitchScript(benchmark::State& state) {
     Window main = startPenvesta(options);
     drainMessages();
     for (auto _ : state) {
-        sendMessage(main, Msg::Command, makeCommand(CommandTraditionalCharacters), 0);
+        sendMessage(main, Msg::Command, makeCommand(command), 0);
         drainMessages();  // the repaints the switch asked for
     }
     destroyWindow(main);
     stopPenvesta();
 }
+
+void BM_SwitchScript(benchmark::State& state) { toggleRepeatedly(state, CommandTraditionalCharacters); }
 BENCHMARK(BM_SwitchScript)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// For comparison: "Speak Pinyin" only stores its slot (the settings file is
+// written through, flushed and renamed on every change).
+void BM_ToggleSpeakPinyin(benchmark::State& state) { toggleRepeatedly(state, CommandSpeakPinyin); }
+BENCHMARK(BM_ToggleSpeakPinyin)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
