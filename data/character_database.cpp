@@ -17,6 +17,9 @@ CharacterRecord gRecord{};
 std::vector<std::int32_t> gBlock;
 const std::int32_t kEmptyBlock[2] = {8, 0};
 
+// The file the readers read: "chars.dat", or another database of the same
+// ids (chars::useDatabaseFile).
+std::string gFileName = "chars.dat";
 bool gOpenTried = false;
 ReadOnlyFile gFile;
 // Whether the open file passed databaseIsUsable: -1 not checked yet.
@@ -25,7 +28,7 @@ int gUsable = -1;
 void openIfNeeded() {
     if (gOpenTried) return;
     gOpenTried = true;  // a failed open is not retried
-    openForReading(programFile("chars.dat"), gFile);
+    openForReading(programFile(gFileName), gFile);
 }
 
 // Reads from chars.dat; false outside the file or when it is not open.
@@ -219,6 +222,14 @@ bool databaseIsUsable() {
     if (gUsable < 0) gUsable = databaseFileIsUsable(gFile) ? 1 : 0;
     return gUsable == 1;
 }
+
+void useDatabaseFile(const std::string& name) {
+    if (name == gFileName) return;
+    closeDatabase();
+    gFileName = name;
+}
+
+const std::string& databaseFile() { return gFileName; }
 
 void closeDatabase() {
     closeFile(gFile);

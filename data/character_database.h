@@ -85,4 +85,11 @@ bool databaseFileIsUsable(const ReadOnlyFile& file);
 // the current program directory again. For tests and tools.
 void closeDatabase();
 
+// The file of the program directory every reader above reads: "chars.dat"
+// at start, or another database of the same ids and layout ("tchars.dat").
+// Choosing another file closes the open one, so the next read and the next
+// check are of the chosen file.
+void useDatabaseFile(const std::string& name);
+const std::string& databaseFile();
+
 }  // namespace chars

@@ -38,6 +38,10 @@ constexpr int kSpeakPinyinOff = 34;
 // completed characters come back to the Learning List when they are due.
 // Files made before the option hold 0 here, so it starts on.
 constexpr int kReviewCompletedOff = 40;
+// "Traditional Characters" of the Options menu: 1 = every character is
+// shown, asked and judged in its traditional form ("tchars.dat"), 0 = in
+// its simplified form, as before the option (files made before it hold 0).
+constexpr int kTraditionalCharacters = 36;
 
 void loadSettings();
 int getSetting(int slot);          // slot -1 returns -1

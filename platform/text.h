@@ -90,4 +90,10 @@ std::vector<std::string> fontFamilies();
 // Headless runs can pretend the Chinese font is missing.
 void setChineseFontHidden(bool hidden);
 
+// While on, every Chinese face resolves to its Taiwan variant (AR PL UKai
+// TW, traditional glyph shapes), whatever character set a font asks for;
+// without that face a font falls back as it would otherwise. Fonts made
+// before a change keep the face they resolved to.
+void setTaiwanShapes(bool on);
+
 }  // namespace text

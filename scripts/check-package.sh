@@ -20,6 +20,7 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
 for path in \
   /usr/bin/penvesta-chinese \
   /usr/share/penvesta-chinese/chars.dat \
+  /usr/share/penvesta-chinese/tchars.dat \
   /usr/share/penvesta-chinese/rref.dat \
   /usr/share/penvesta-chinese/ag.dll \
   /usr/share/penvesta-chinese/picmain.dll \

@@ -24,6 +24,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config git ccache
   libsdl2-dev libfreetype-dev libfontconfig-dev libpng-dev nlohmann-json3-dev libbz2-dev
   libespeak-ng-dev espeak-ng-data
+  libopencc-dev libopencc-data
   unicode-data
   fonts-wine fonts-liberation fonts-dejavu-core fonts-arphic-ukai
   xdg-utils

@@ -30,4 +30,5 @@ enum Command : int {
     // No menu item: the main window posts it to itself to show the note
     // after a round once the grid search's window is gone.
     CommandRoundNote = 50022,
+    CommandTraditionalCharacters = 50015,
 };

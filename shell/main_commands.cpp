@@ -19,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/review_option.h"
 #include "shell/speak_option.h"
+#include "shell/traditional_option.h"
 #include "shell/window_table.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/dialogs/message_box.h"
@@ -188,6 +189,9 @@ bool runMainCommand(Window window, int command) {
         case CommandRoundNote:
             showRoundNote();
             return true;
+        case CommandTraditionalCharacters:
+            toggleTraditionalCharacters(mainMenuBar());
+            return true;
         default:
             if (command >= CommandMeaning && command <= CommandGridSearch) {
                 openExerciseAlone(command - CommandMeaning);
@@ -216,6 +220,7 @@ void setOpenExercise(int exerciseType) {
     for (int command = CommandDoAll; command <= CommandStrokePractice; ++command)
         enableMenuItem(exercises, command, none);
     enableMenuItem(options, CommandAutoprogress, !none);
+    enableTraditionalItem(mainMenuBar(), none);
     if (!none) {
         bool on = settings::getSetting(settings::autoprogressSlot(exerciseType)) != 0;
         checkMenuItem(options, CommandAutoprogress, on);

@@ -44,6 +44,9 @@ int shownPosition();
 void repaintStatistics();
 void removeCharacterRow(int row);
 void refillLearningListView();
+// Every row's hanzi read again (another script), the selection, the shown
+// row and the scroll position kept.
+void relabelLearningListView();
 // The rows Remove Word and Zero Score act on, in ascending order: every
 // selected row, or the single selected one, or none.
 std::vector<std::int32_t> collectSelectedRows();

@@ -210,6 +210,19 @@ void refillLearningListView() {
     enableRowButtons(false);
 }
 
+void relabelLearningListView() {
+    if (!gView) return;
+    StringListNode* row = gView->texts.first;
+    for (int position = 0; row && position < llist::count(); ++position, row = row->next) {
+        const std::u16string text = hanziOf(llist::at(position));
+        row->text[0] = text.empty() ? 0 : text[0];
+        row->text[text.empty() ? 0 : 1] = 0;
+    }
+    invalidateWindow(gView->list);
+    // The pane's copy of the shown record, read again in the chosen script.
+    if (gShownRecord.character != 0) showPosition(gShownPosition);
+}
+
 std::vector<std::int32_t> collectSelectedRows() {
     std::vector<std::int32_t> rows;
     if (!gView) return rows;

@@ -16,6 +16,7 @@
 #include "shell/program_resources.h"
 #include "shell/review_option.h"
 #include "shell/speak_option.h"
+#include "shell/traditional_option.h"
 #include "shell/start_up.h"
 #include "widgets/look.h"
 #include "widgets/widget_kit.h"
@@ -84,6 +85,7 @@ std::intptr_t onCreate(Window window) {
     gMenuBar = createMenuBar(window, kMainMenu);
     showSpeakPinyinItem(gMenuBar);
     showReviewCompletedItem(gMenuBar);
+    prepareTraditionalOption(gMenuBar);
     // 8. The radical table.
     radicals::loadRadicalTable();
     // 9. The six buttons.

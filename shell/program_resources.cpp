@@ -33,6 +33,7 @@ const MenuTemplate kMenu{{
     PopupTemplate{{
         {CommandAutoprogress, u"Autoprogress this exercise"},
         {CommandSpeakPinyin, u"Speak Pinyin"},
+        {CommandTraditionalCharacters, u"Traditional Characters"},
         {0, u""},
         {CommandResetDatabase, u"Reset Database"},
         {0, u""},
@@ -59,7 +60,9 @@ const AcceleratorTable kAccelerators{{
 constexpr char16_t kAboutText[] =
     u"\uFEFF"
     u"Penvesta Chinese (Traditional) teaches the 1000 most common simplified Chinese characters (hanzi). "
-    u"The program teaches each hanzi's meaning, pronunciations and stroke order.\r\n\r\n"
+    u"The program teaches each hanzi's meaning, pronunciations and stroke order. "
+    u"With \"Traditional Characters\" in the Options menu it teaches the same hanzi in their traditional "
+    u"forms, as Taiwan writes them.\r\n\r\n"
     u"The program is structured around a Learning List which contains a subset of the total 1000 hanzi. "
     u"Characters move off the Learning List only after the correct answer is given in each exercise - "
     u"one wrong answer and all exercises must be attempted again.\r\n\r\n"

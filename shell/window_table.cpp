@@ -26,6 +26,7 @@ const BrowseEntries kBrowse = {
     .openWritingExercise = openWritingExercise,
     .closeReview = closeReview,
     .closeWritingExercise = closeWritingExercise,
+    .closeAddWord = closeAddWord,
 };
 
 }  // namespace

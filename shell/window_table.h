@@ -19,5 +19,6 @@ struct BrowseEntries {
     // they are not open).
     void (*closeReview)() = nullptr;
     void (*closeWritingExercise)() = nullptr;
+    void (*closeAddWord)() = nullptr;
 };
 const BrowseEntries& browseEntries();

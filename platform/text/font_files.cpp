@@ -11,7 +11,8 @@ namespace {
 
 struct WantedFace {
     const char* family;
-    int weight;  // fontconfig weight: FC_WEIGHT_REGULAR or FC_WEIGHT_BOLD
+    int weight;                  // fontconfig weight: FC_WEIGHT_REGULAR or FC_WEIGHT_BOLD
+    const char* lang = nullptr;  // a language the face must cover (the Chinese variants)
 };
 
 constexpr std::array<WantedFace, static_cast<int>(FontFileId::Count)> wantedFaces{{
@@ -23,8 +24,8 @@ constexpr std::array<WantedFace, static_cast<int>(FontFileId::Count)> wantedFace
     {"Liberation Serif", FC_WEIGHT_BOLD},
     {"DejaVu Sans", FC_WEIGHT_REGULAR},
     {"DejaVu Sans", FC_WEIGHT_BOLD},
-    {"AR PL UKai TW", FC_WEIGHT_REGULAR},
-    {"AR PL UKai CN", FC_WEIGHT_REGULAR},
+    {"AR PL UKai TW", FC_WEIGHT_REGULAR, "zh-tw"},
+    {"AR PL UKai CN", FC_WEIGHT_REGULAR, "zh-cn"},
 }};
 
 // A configuration of our own instead of the user's: it only names where the
@@ -49,6 +50,12 @@ FontFile findFace(FcConfig* config, const WantedFace& wanted) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family));
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    if (wanted.lang) {
+        FcLangSet* languages = FcLangSetCreate();
+        FcLangSetAdd(languages, reinterpret_cast<const FcChar8*>(wanted.lang));
+        FcPatternAddLangSet(pattern, FC_LANG, languages);
+        FcLangSetDestroy(languages);
+    }
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, nullptr);
     FcFontSet* fonts = FcFontList(config, pattern, objects);
     int bestDistance = 1 << 30;

@@ -12,6 +12,7 @@ namespace {
 enum class Family { Tahoma, Sans, Serif, Default, Chinese };
 
 std::atomic<bool> chineseHidden{false};
+std::atomic<bool> taiwanShapes{false};
 
 Family familyOfFace(std::string_view face) {
     if (face == "Tahoma") return Family::Tahoma;
@@ -27,7 +28,9 @@ bool chineseAvailable() { return !chineseHidden.load() && installed(FontFileId::
 
 FontFileId chineseVariant(int charset) {
     // The collection's simplified-Chinese face for GB2312, otherwise the
-    // traditional one (Big5 and everything else).
+    // traditional one (Big5 and everything else); the traditional one for
+    // every character set while traditional shapes are asked for.
+    if (taiwanShapes.load() && installed(FontFileId::ChineseTraditional)) return FontFileId::ChineseTraditional;
     if (charset == Gb2312Charset && installed(FontFileId::ChineseSimplified)) {
         return FontFileId::ChineseSimplified;
     }
@@ -164,5 +167,7 @@ std::vector<std::string> fontFamilies() {
 }
 
 void setChineseFontHidden(bool hidden) { chineseHidden.store(hidden); }
+
+void setTaiwanShapes(bool on) { taiwanShapes.store(on); }
 
 }  // namespace text

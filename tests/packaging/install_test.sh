@@ -29,7 +29,7 @@ program=$prefix/bin/penvesta-chinese
 share=$prefix/share
 
 check "the program is bin/penvesta-chinese" test -x "$program"
-for file in penvesta-chinese/chars.dat penvesta-chinese/rref.dat penvesta-chinese/ag.dll penvesta-chinese/picmain.dll \
+for file in penvesta-chinese/chars.dat penvesta-chinese/tchars.dat penvesta-chinese/rref.dat penvesta-chinese/ag.dll penvesta-chinese/picmain.dll \
   penvesta-chinese/res/7.wav penvesta-chinese/help/help.htm penvesta-chinese/help/mingliu_ppc.htm \
   applications/$id.desktop metainfo/$id.metainfo.xml icons/hicolor/scalable/apps/$id.svg man/man1/penvesta-chinese.1.gz; do
   check "share/$file is installed" test -s "$share/$file"

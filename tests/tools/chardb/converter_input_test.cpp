@@ -71,6 +71,7 @@ struct SourceTree {
     bool strokeData = true;
     int strokes = 1;
     bool readings = true;
+    std::string opencc = std::string(PENV_OPENCC_DIR) + "/s2tw.json";
 
     ConverterRun convert() {
         std::string list = "module.exports = `";
@@ -88,18 +89,23 @@ struct SourceTree {
         std::string radicals;
         for (int r = 1; r <= 214; ++r) radicals += std::to_string(r) + "; 2F00; 4E00\n";
         writeText(root / "unicode/CJKRadicals.txt", radicals);
-        writeBzip2(root / "unicode/Unihan_IRGSources.txt.bz2", "U+4E00\tkRSUnicode\t" + rsUnicode + "\n");
+        writeBzip2(root / "unicode/Unihan_IRGSources.txt.bz2",
+                   "U+4E00\tkRSUnicode\t" + rsUnicode + "\nU+4E00\tkTotalStrokes\t1\n");
         fs::remove(root / "unicode/Unihan_Readings.txt.bz2");
-        if (readings) writeBzip2(root / "unicode/Unihan_Readings.txt.bz2", "U+4E00\tkDefinition\tone\n");
+        if (readings)
+            writeBzip2(root / "unicode/Unihan_Readings.txt.bz2",
+                       "U+4E00\tkDefinition\tone\nU+4E00\tkHanyuPinyin\t10001.010:yī\nU+4E00\tkMandarin\tyī\n"
+                       "U+4E00\tkXHC1983\t1351.010:yī\n");
+        writeBzip2(root / "unicode/Unihan_Variants.txt.bz2", "U+4E00\tkTraditionalVariant\tU+4E00\n");
         writeText(root / "variants.txt", "# none\n");
         fs::create_directories(out);
         return runConverter({"--node-modules", (root / "node_modules").string(), "--unicode",
-                             (root / "unicode").string(), "--variants", (root / "variants.txt").string(), "--out",
-                             out.string()});
+                             (root / "unicode").string(), "--variants", (root / "variants.txt").string(),
+                             "--opencc", opencc, "--out", out.string()});
     }
 };
 
-TEST(Converter, BuildsBothFilesFromGoodSources) {
+TEST(Converter, BuildsEveryFileFromGoodSources) {
     SourceTree tree;
     ConverterRun run = tree.convert();
     ASSERT_EQ(run.exitCode, 0) << run.messages;
@@ -110,6 +116,8 @@ TEST(Converter, BuildsBothFilesFromGoodSources) {
     std::size_t block = blocks / 1000;
     EXPECT_EQ((block - 12) % 12, 0u);
     EXPECT_GE((block - 12) / 12, 40u);  // about 250 design units at 6 units a point
+    // 一 is its own traditional form: the traditional file is the same.
+    EXPECT_EQ(readBytes((tree.out / "tchars.dat").string()), readBytes((tree.out / "chars.dat").string()));
 }
 
 TEST(Converter, StopsAtBadSourcesNamingCharacterAndField) {
@@ -125,12 +133,15 @@ TEST(Converter, StopsAtBadSourcesNamingCharacterAndField) {
         {"radical out of range", [](SourceTree& t) { t.rsUnicode = "215.3"; }, {"一 (id 1)", "radical", "215"}},
         {"radical missing", [](SourceTree& t) { t.rsUnicode = ""; }, {"一 (id 1)", "radical"}},
         {"Unihan file missing", [](SourceTree& t) { t.readings = false; }, {"Unihan_Readings.txt.bz2"}},
+        {"OpenCC configuration missing", [](SourceTree& t) { t.opencc = (t.root / "none.json").string(); },
+         {"OpenCC", "none.json"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SourceTree tree;
         ASSERT_EQ(tree.convert().exitCode, 0);
         std::vector<std::uint8_t> before = readBytes((tree.out / "chars.dat").string());
+        std::vector<std::uint8_t> traditionalBefore = readBytes((tree.out / "tchars.dat").string());
 
         c.spoil(tree);
         ConverterRun run = tree.convert();
@@ -138,7 +149,8 @@ TEST(Converter, StopsAtBadSourcesNamingCharacterAndField) {
         for (const std::string& part : c.expected) EXPECT_NE(run.messages.find(part), std::string::npos) << run.messages;
         // The files made before are still whole, and nothing else was left behind.
         EXPECT_EQ(readBytes((tree.out / "chars.dat").string()), before);
-        EXPECT_EQ(std::distance(fs::directory_iterator(tree.out), fs::directory_iterator()), 2);
+        EXPECT_EQ(readBytes((tree.out / "tchars.dat").string()), traditionalBefore);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tree.out), fs::directory_iterator()), 3);
     }
 }
 
