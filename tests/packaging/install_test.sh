@@ -89,8 +89,8 @@ code=$?
 first=
 check "the first copy ends with 0 when asked to close" test $code -eq 0
 check "nothing was written beside the program" test "$(find "$prefix" | sort)" = "$installed_before"
-check "only the learner's files stay in the learner directory" \
-  test "$(ls -A "$learner" | tr '\n' ' ')" = "clist.dat llist.dat penv.opt review.dat scores.dat "
+check "only the learner's files and the lock stay in the learner directory" \
+  test "$(ls -A "$learner" | tr '\n' ' ')" = "clist.dat llist.dat penv.opt penvesta-chinese.lock review.dat scores.dat "
 check "nothing on standard error" test ! -s "$top/first.err" -a ! -s "$top/second.err"
 [ -s "$top/first.err" ] && cat "$top/first.err"
 

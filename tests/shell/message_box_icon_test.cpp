@@ -52,7 +52,7 @@ TEST(MessageBoxIcon, AnOkNoticeShowsTheInformationIcon) {
     MainScreenDirectory dir;
     std::filesystem::remove(dir.file("chars.dat"));  // the start-up notice about the database
     ProgramRun run = dir.run("shot box.png\ntree box.json\ntapon OK\n");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.exitCode, 1) << run.err;  // the start failed, and said so
     EXPECT_EQ(iconPixelsShown(dir, "box.png", "box.json", kInformationIcon), kIconSize * kIconSize);
 }
 
