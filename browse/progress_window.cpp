@@ -12,6 +12,7 @@
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
+#include "widgets/window_keys.h"
 
 namespace {
 
@@ -168,13 +169,15 @@ void drawProgress(Surface* s) {
 
 void onClose() { closeProgressWindow(); }
 
+// Escape and Enter press Close, the window's one button.
+void pressClose() {
+    if (gProgress.close) pressByKey(*gProgress.close);
+}
+
 std::intptr_t windowProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
         case Msg::Paint:
             paintFromSurface(window, gProgress.surface);
-            return 0;
-        case Msg::KeyDown:
-            if (a == KeyEscape) closeProgressWindow();
             return 0;
         case Msg::Destroy:
             // The main window went away with this one open (the program ends).
@@ -203,6 +206,7 @@ void openProgressWindow() {
     gProgress.close = createOwned<SkinButton>(
         gProgress.window,
         SkinButtonOptions{.x = kCloseAt.x, .y = kCloseAt.y, .caption = u"Close", .onClick = onClose, .description = u""});
+    setWindowKeys(gProgress.window, WindowKeys{.escape = pressClose, .enter = pressClose});
     showWindow(gProgress.window, true);
     setFocus(gProgress.window);
 }
