@@ -191,6 +191,14 @@ std::vector<const char*> learnerFileNames() {
 
 LearnerRead readLearnerFile(LearnerFile& file, std::vector<std::uint8_t>& bytes) {
     file.readAsDamaged = false;
+    // Inside a change held together, the file already holds what was written
+    // in it (a reload after a write must not see the old file).
+    for (const HeldWrite& w : gHeld) {
+        if (std::strcmp(w.file->name, file.name) == 0) {
+            bytes = w.bytes;
+            return LearnerRead::Read;
+        }
+    }
     const std::string path = learnerFile(file.name);
     std::string reason;
     switch (readBoundedFile(path, learnerFileMaxSize(file.name), bytes, reason)) {

@@ -5,6 +5,7 @@
 
 #include "browse/progress_window.h"
 #include "data/character_list.h"
+#include "data/learner_file.h"
 #include "data/learning_list.h"
 #include "data/review_state.h"
 #include "data/scores.h"
@@ -53,6 +54,9 @@ void removeWord() {
     if (answer != MessageBoxClosed) {
         bool completed = answer == MessageBoxYes;
         std::vector<std::int32_t> rows = collectSelectedRows();
+        // The marks, the completed count, the schedule and the list change as
+        // one: a kill part-way must not count a character without removing it.
+        beginLearnerFilesTogether();
         for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
             if (completed) {
                 std::int32_t id = llist::at(*row);
@@ -64,6 +68,7 @@ void removeWord() {
             llist::removeFromLearningList(*row);
             if (completed) clist::changeCompletedCount(+1);
         }
+        commitLearnerFilesTogether();
         showPosition(-1);
     }
     enableRowButtons(false);
@@ -88,6 +93,9 @@ void resetDatabase() {
     browseEntries().closeReview();
     browseEntries().closeWritingExercise();
     closeProgressWindow();
+    // Every file starts afresh together: a kill part-way never leaves a
+    // reset list beside the old scores.
+    beginLearnerFilesTogether();
     scores::clearAllScores();
     scores::loadScores();
     clist::writeDefaultCharacterList();
@@ -95,6 +103,7 @@ void resetDatabase() {
     review::resetReviews();
     llist::writeDefaultLearningList();
     llist::loadLearningList();
+    commitLearnerFilesTogether();
     refillLearningListView();
     repaintStatistics();
 }

@@ -247,6 +247,24 @@ TEST_F(LearnerFiles, AKillAtEveryWriteOfTheAuditCountsEachCharacterOnce) {
     }
 }
 
+// A file read again inside a change held together (Reset Database reloads
+// what it has just written) holds the change, and the disk gets it only at
+// the commit.
+TEST_F(LearnerFiles, AReloadInsideAHeldChangeSeesTheChange) {
+    loadEverything();
+    const auto before = readBytes(dir.file("scores.dat"));
+    beginLearnerFilesTogether();
+    scores::setScore(7, 0, 1);
+    scores::loadScores();
+    EXPECT_EQ(scores::scoresOf(7).slot[0], 1);
+    EXPECT_EQ(readBytes(dir.file("scores.dat")), before);
+    commitLearnerFilesTogether();
+    scores::loadScores();
+    EXPECT_EQ(scores::scoresOf(7).slot[0], 1);
+    EXPECT_NE(readBytes(dir.file("scores.dat")), before);
+    llist::releaseLearningList();
+}
+
 // A journal that is not whole is set aside, and the files stay as they are.
 TEST_F(LearnerFiles, ADamagedJournalIsKeptAsideAndNotApplied) {
     loadEverything();
