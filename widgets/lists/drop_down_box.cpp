@@ -171,6 +171,12 @@ bool clickOpened(DropDownBox& box, Point p) {
     return rectContains(boxInList(box), p);
 }
 
+// A digit key 1 to 9 without Ctrl or Alt: the item it picks (1 = the first); else 0.
+int digitKey(int key, int modifiers) {
+    if (modifiers & (ModControl | ModAlt)) return 0;
+    return key >= '1' && key <= '9' ? key - '0' : 0;
+}
+
 void moveHot(DropDownBox& box, int item) {
     if (box.items.count == 0) return;
     item = std::clamp(item, 0, box.items.count - 1);
@@ -181,7 +187,7 @@ void moveHot(DropDownBox& box, int item) {
 
 // Keys in the open list (the front window while it is open).
 void listKey(DropDownBox& box, int key, int modifiers) {
-    const int digit = (modifiers & (ModControl | ModAlt)) ? 0 : key >= '1' && key <= '9' ? key - '0' : 0;
+    const int digit = digitKey(key, modifiers);
     switch (key) {
         case KeyEscape:
         case KeyTab:
@@ -259,7 +265,7 @@ void focusNeighbour(DropDownBox& box, int step) {
 void boxKey(DropDownBox& box, int key, int modifiers) {
     if (!box.enabled || box.look == DropDownDisabledLook) return;
     const bool shift = (modifiers & ModShift) != 0;
-    const int digit = (modifiers & (ModControl | ModAlt)) ? 0 : key >= '1' && key <= '9' ? key - '0' : 0;
+    const int digit = digitKey(key, modifiers);
     if ((key == KeyDown && (modifiers & ModAlt)) || (key == KeySpace && !modifiers)) {
         if (box.popup == Window::None) {
             openList(box);
