@@ -2,7 +2,7 @@
 # The desktop program in its real SDL window on an X server (Xvfb), driven by
 # real X input events (xdotool, through XTEST) as a learner's mouse and
 # keyboard: a click, then a click on a tone box picks a tone; the wheel
-# scrolls Add Word's list; Escape closes Review. Where to click is read from
+# scrolls Add Word's list; Escape closes Review; the window has the icon. Where to click is read from
 # penvesta-script's window tree of the same state, so the layout is not
 # repeated here. The learner's files tell what happened.
 #
@@ -102,6 +102,11 @@ read -r bx by < <(at DropDownBoxClass - 10 10)
 read -r _ box_bottom < <(at DropDownBoxClass - 0 22)
 
 start_program "$tones"
+# The window carries the program's icon (xprop, from x11-utils, reads it).
+if command -v xprop >/dev/null; then
+  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has not the program's icon"
+  echo "ok: the window has the program's 64 x 64 icon"
+fi
 click_at "$dx" "$dy"
 sleep 1
 xdotool key Escape
