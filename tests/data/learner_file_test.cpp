@@ -223,10 +223,11 @@ TEST_F(LearnerFiles, AKillAtEveryWriteOfTheAuditCountsEachCharacterOnce) {
     const AuditResult uninterrupted = startAndAudit();
     EXPECT_EQ(uninterrupted.completed, 4) << "3 twice, 5 and 8";
 
-    // The journal, the three files: four writes; the fifth round is not cut.
-    for (int write = 0; write <= 4; ++write) {
+    // The journal, then the list, the count, the marks and the review
+    // schedule: five writes; the sixth round is not cut.
+    for (int write = 0; write <= 5; ++write) {
         SCOPED_TRACE("killed at write " + std::to_string(write));
-        for (const char* name : {"llist.dat", "clist.dat", "scores.dat", "penv.opt", "journal.dat"})
+        for (const char* name : {"llist.dat", "clist.dat", "scores.dat", "penv.opt", "review.dat", "journal.dat"})
             fs::remove(dir.file(name));
         writeAuditStart();
         pid_t child = ::fork();
@@ -241,7 +242,7 @@ TEST_F(LearnerFiles, AKillAtEveryWriteOfTheAuditCountsEachCharacterOnce) {
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(WIFSIGNALED(status), write < 4);
+        EXPECT_EQ(WIFSIGNALED(status), write < 5);
         EXPECT_EQ(startAndAudit(), uninterrupted);
         EXPECT_FALSE(fs::exists(dir.file("journal.dat")));
     }
