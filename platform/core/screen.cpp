@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/core/window_internal.h"
 #include "platform/unicode.h"
@@ -21,9 +22,12 @@ namespace {
 const Backend* gBackend = nullptr;
 Size gScreen{240, 320};
 std::atomic<bool> gScreenDirty{true};
-// The part of the screen painted since the last composing (user-interface
-// thread only).
-Rect gDamage{};
+// The parts of the screen painted since the last composing (user-interface
+// thread only). Kept apart rather than as one bounding box: a stroke's ink in
+// the practice view and a line of its feedback panel below it would
+// otherwise recompose most of the screen on every move.
+std::vector<Rect> gDamage;
+constexpr std::size_t kMostDamageRects = 8;
 constexpr Color kDesktop = 0xFFFFFF;
 
 // The composed screen at one scale, in device pixels.
@@ -32,32 +36,47 @@ struct Frame {
     std::vector<std::uint32_t> pixels;
 };
 
-void composeWindow(Frame& frame, const WindowData* d, const Region& clip) {
-    if (!d->visible || d->destroying) return;
-    Rect r = window_system::screenRect(d);
-    Region area = regionIntersectRect(clip, r);
-    if (d->hasShape) area = regionIntersect(area, regionOffset(d->shape, r.left, r.top));
-    if (regionIsEmpty(area)) return;
-    {
-        std::lock_guard lock(d->surface->mutex);
-        const Surface* s = d->surface;
-        const int k = frame.scale;
-        const int frameWidth = gScreen.cx * k;
-        if (const Plane* plane = surface_detail::planeOfScale(s, k)) {
-            for (const Rect& piece : area.rects) {
-                // The surface has the window's size, so the piece lies inside it.
-                Rect p = scaledRect(rectIntersection(piece, rectFromSize(r.left, r.top, s->width, s->height)), k);
-                for (int y = p.top; y < p.bottom; ++y) {
-                    const std::uint32_t* src =
-                        plane->pixels.data() + std::size_t(y - r.top * k) * plane->width + (p.left - r.left * k);
-                    std::memcpy(frame.pixels.data() + std::size_t(y) * frameWidth + p.left, src,
-                                sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
-                }
-            }
+// Copies the part `area` (screen) of a window's surface into the frame;
+// returns what it covered (nothing when the surface has no plane of the
+// frame's scale).
+Region copyWindowPixels(Frame& frame, const WindowData* d, const Rect& r, const Region& area) {
+    std::lock_guard lock(d->surface->mutex);
+    const Surface* s = d->surface;
+    const int k = frame.scale;
+    const int frameWidth = gScreen.cx * k;
+    const Plane* plane = surface_detail::planeOfScale(s, k);
+    if (!plane) return Region{};
+    // The surface has the window's size, so this is the window's area.
+    const Region drawn = regionIntersectRect(area, rectFromSize(r.left, r.top, s->width, s->height));
+    for (const Rect& piece : drawn.rects) {
+        Rect p = scaledRect(piece, k);
+        for (int y = p.top; y < p.bottom; ++y) {
+            const std::uint32_t* src =
+                plane->pixels.data() + std::size_t(y - r.top * k) * plane->width + (p.left - r.left * k);
+            std::memcpy(frame.pixels.data() + std::size_t(y) * frameWidth + p.left, src,
+                        sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
         }
     }
-    for (auto it = d->children.rbegin(); it != d->children.rend(); ++it)
-        if (const WindowData* c = window_system::find(*it)) composeWindow(frame, c, area);
+    return drawn;
+}
+
+// Composes a window and its children into `open`, the part of the screen
+// that no window in front of them covers, front to back: every window is
+// opaque, so each pixel is copied once, from the front-most window there,
+// instead of once for every window stacked under it. What the window covers
+// leaves `open`.
+void composeWindow(Frame& frame, const WindowData* d, Region& open) {
+    if (!d->visible || d->destroying) return;
+    Rect r = window_system::screenRect(d);
+    Region area = regionIntersectRect(open, r);
+    if (d->hasShape) area = regionIntersect(area, regionOffset(d->shape, r.left, r.top));
+    if (regionIsEmpty(area)) return;
+    // Children lie in front of their parent and within its area.
+    Region own = area;
+    for (Window child : d->children)
+        if (const WindowData* c = window_system::find(child)) composeWindow(frame, c, own);
+    const Region drawn = copyWindowPixels(frame, d, r, own);
+    open = regionSubtract(open, regionSubtract(area, regionSubtract(own, drawn)));
 }
 
 Frame gFrame;       // the display's scale, kept up to date
@@ -73,22 +92,47 @@ void resetFrame() {
 // Composes the screen's `area` (logical) into the frame.
 void composeArea(Frame& frame, const Rect& area) {
     const int k = frame.scale;
-    const Rect device = scaledRect(area, k);
     const int frameWidth = gScreen.cx * k;
     frame.pixels.resize(std::size_t(frameWidth) * gScreen.cy * k, kDesktop);
-    for (int y = device.top; y < device.bottom; ++y)
-        std::fill_n(frame.pixels.begin() + std::ptrdiff_t(y) * frameWidth + device.left, rectWidth(device), kDesktop);
-    Region screen = regionFromRect(area);
-    const std::vector<Window>& tops = window_system::topLevels();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (const WindowData* d = window_system::find(*it)) composeWindow(frame, d, screen);
+    Region open = regionFromRect(area);
+    for (Window top : window_system::topLevels()) {
+        if (regionIsEmpty(open)) break;
+        if (const WindowData* d = window_system::find(top)) composeWindow(frame, d, open);
+    }
+    // What no window covers shows the desktop.
+    for (const Rect& piece : open.rects) {
+        const Rect p = scaledRect(piece, k);
+        for (int y = p.top; y < p.bottom; ++y)
+            std::fill_n(frame.pixels.begin() + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
+    }
 }
 
 }  // namespace
 
 namespace window_system {
 void screenChanged() { gScreenDirty.store(true, std::memory_order_relaxed); }
-void addScreenDamage(const Rect& screen) { gDamage = rectUnion(gDamage, screen); }
+void addScreenDamage(const Rect& screen) {
+    if (rectIsEmpty(screen)) return;
+    Rect added = screen;
+    // Overlapping parts become one, so no pixel is composed twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = gDamage.begin(); it != gDamage.end(); ++it) {
+            if (!rectIsEmpty(rectIntersection(*it, added))) {
+                added = rectUnion(added, *it);
+                gDamage.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    gDamage.push_back(added);
+    if (gDamage.size() > kMostDamageRects) {
+        Rect all{};
+        for (const Rect& r : gDamage) all = rectUnion(all, r);
+        gDamage.assign(1, all);
+    }
+}
 }  // namespace window_system
 
 bool startPlatform(const Backend* backend, Size screen, std::u16string_view desktopTitle) {
@@ -98,7 +142,7 @@ bool startPlatform(const Backend* backend, Size screen, std::u16string_view desk
     gBackend = backend;
     gScreen = Size{std::max(screen.cx, 1), std::max(screen.cy, 1)};
     resetFrame();
-    gDamage = Rect{};
+    gDamage.clear();
     clock_detail::setVirtual(backend && backend->virtualClock);
     if (backend && backend->open) {
         std::string title = toUtf8(desktopTitle);
@@ -198,10 +242,16 @@ bool window_system::composeIfChanged() {
     bool surfaces = gWindowSurfacesChanged.exchange(false, std::memory_order_relaxed);
     bool layout = gScreenDirty.exchange(false, std::memory_order_relaxed);
     Rect whole{0, 0, gScreen.cx, gScreen.cy};
-    Rect damage = rectIntersection(gDamage, whole);
-    gDamage = Rect{};
-    if (!surfaces && !layout && rectIsEmpty(damage)) return false;
-    // Only paints changed the screen: compose just the part they covered.
-    composeArea(gFrame, surfaces || layout ? whole : damage);
+    std::vector<Rect> damage;
+    for (const Rect& r : gDamage)
+        if (Rect part = rectIntersection(r, whole); !rectIsEmpty(part)) damage.push_back(part);
+    gDamage.clear();
+    if (!surfaces && !layout && damage.empty()) return false;
+    if (surfaces || layout) {
+        composeArea(gFrame, whole);
+        return true;
+    }
+    // Only paints changed the screen: compose just the parts they covered.
+    for (const Rect& part : damage) composeArea(gFrame, part);
     return true;
 }
