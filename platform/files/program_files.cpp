@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -140,10 +141,16 @@ FileRead readBoundedFile(const std::string& path, std::size_t maxSize, std::vect
         result = FileRead::Unreadable;
     }
     if (result == FileRead::Read) {
-        // One byte past the limit tells a file that grew since the fstat.
-        bytes.resize(maxSize + 1);
+        // One byte past the limit tells a file that grew since the fstat. The
+        // buffer starts at the file's size and grows only if the file did, so
+        // a small file does not cost its format's largest size.
+        bytes.resize(std::size_t(st.st_size) + 1);
         std::size_t total = 0;
-        while (total < bytes.size()) {
+        for (;;) {
+            if (total == bytes.size()) {
+                if (total > maxSize) break;
+                bytes.resize(std::min(bytes.size() * 2, maxSize + 1));
+            }
             ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
