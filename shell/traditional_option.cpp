@@ -1,5 +1,6 @@
 #include "shell/traditional_option.h"
 
+#include "browse/progress_window.h"
 #include "data/character_script.h"
 #include "data/settings.h"
 #include "platform/menu.h"
@@ -51,12 +52,13 @@ void toggleTraditionalCharacters(Window menuBar) {
     settings::setSetting(settings::kTraditionalCharacters, on ? 1 : 0);
     applyScript(on);
     checkMenuItem(optionsMenu(menuBar), CommandTraditionalCharacters, on);
-    // Review, stroke practice and Add Word hold the characters they read
-    // (glyphs, strokes, search tables) in the other script: they close, as
-    // they do when the Learning List is reset. The main screen stays.
+    // Review, stroke practice, Add Word and Progress hold the characters they
+    // read (glyphs, strokes, search tables) in the other script: they close,
+    // as they do when the Learning List is reset. The main screen stays.
     browseEntries().closeReview();
     browseEntries().closeWritingExercise();
     browseEntries().closeAddWord();
+    closeProgressWindow();
     relabelLearningListView();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "browse/progress_window.h"
 #include "data/character_database.h"
 #include "data/character_script.h"
 #include "data/settings.h"
@@ -70,6 +71,16 @@ TEST_F(TraditionalItem, OffByDefaultTurnedOverByItsCommandAndStored) {
     EXPECT_FALSE(checked());
     EXPECT_EQ(settings::getSetting(settings::kTraditionalCharacters), 0);
     EXPECT_EQ(shownForm(), u'这');
+}
+
+// A window that drew its characters in one script does not stay open in the
+// other: switching closes it, as Reset Database does.
+TEST_F(TraditionalItem, SwitchingClosesTheProgressWindow) {
+    start(0);
+    sendMessage(main, Msg::Command, makeCommand(CommandProgress), 0);
+    ASSERT_TRUE(isProgressWindowOpen());
+    toggle();
+    EXPECT_FALSE(isProgressWindowOpen());
 }
 
 TEST_F(TraditionalItem, StoredOnTheProgramStartsInTraditionalForms) {
