@@ -104,7 +104,12 @@ read -r _ box_bottom < <(at DropDownBoxClass - 0 22)
 start_program "$tones"
 # The window carries the program's icon (xprop, from x11-utils, reads it).
 if command -v xprop >/dev/null; then
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has not the program's icon"
+  has_icon=""
+  for _ in $(seq 50); do  # the X server may answer before the property arrives on a busy machine
+    if xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)'; then has_icon=1; break; fi
+    sleep 0.1
+  done
+  [ -n "$has_icon" ] || fail "the window has not the program's icon"
   echo "ok: the window has the program's 64 x 64 icon"
 fi
 click_at "$dx" "$dy"

@@ -115,9 +115,11 @@ bool open(Size screen, const std::string& desktopTitle) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     gFactor = std::min(defaultFactor(), kLargestScale);
     gWindow = SDL_CreateWindow(desktopTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE);
+                               gScreen.cx * gFactor, gScreen.cy * gFactor, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!gWindow) return false;
+    // Shown only once it carries its icon: the desktop never sees it without.
     setWindowIcon();
+    SDL_ShowWindow(gWindow);
     SDL_SetWindowMinimumSize(gWindow, gScreen.cx, gScreen.cy);
     gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
     if (!gRenderer) return false;
