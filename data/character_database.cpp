@@ -217,6 +217,14 @@ StrokePosition strokePoint(int stroke, int point) {
     return StrokePosition{triple[0], triple[1]};
 }
 
+bool databaseFileIsUsable(const std::string& name) {
+    ReadOnlyFile file;
+    if (!openForReading(programFile(name), file)) return false;
+    const bool usable = databaseFileIsUsable(file);
+    closeFile(file);
+    return usable;
+}
+
 bool databaseIsUsable() {
     openIfNeeded();
     if (gUsable < 0) gUsable = databaseFileIsUsable(gFile) ? 1 : 0;

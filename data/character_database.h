@@ -80,6 +80,9 @@ bool databaseIsUsable();
 // The same check of any file laid out as "chars.dat" is: the file is read
 // once and checked in place.
 bool databaseFileIsUsable(const ReadOnlyFile& file);
+// The same check of a database in the program directory by name (another
+// script's), without closing the one in use.
+bool databaseFileIsUsable(const std::string& name);
 
 // Forgets the open file and the buffers, so the next read opens the file of
 // the current program directory again. For tests and tools.

@@ -13,10 +13,7 @@ int gTraditionalUsable = -1;  // -1: not checked yet
 
 bool traditionalDatabaseUsable() {
     if (gTraditionalUsable < 0) {
-        const std::string chosen = databaseFile();
-        useDatabaseFile(kTraditionalDatabase);
-        gTraditionalUsable = databaseIsUsable() ? 1 : 0;
-        useDatabaseFile(chosen);
+        gTraditionalUsable = databaseFileIsUsable(kTraditionalDatabase) ? 1 : 0;
     }
     return gTraditionalUsable == 1;
 }
