@@ -93,9 +93,9 @@ bool readBlock(const ReadOnlyFile& file, std::int64_t offset, std::vector<std::i
     return false;
 }
 
-// A database file's bytes for the check: all of them in memory, read in one
-// go, or (for a damaged file far larger than the real 2.6 MB one) read piece
-// by piece from the file.
+// A database file's bytes for the check: all of them in memory (mapped, or
+// read in one go), or (for a damaged file far larger than the real 2.6 MB
+// one) read piece by piece from the file.
 struct CheckedBytes {
     const ReadOnlyFile& file;
     const std::uint8_t* whole = nullptr;  // file.size bytes, or null
@@ -129,14 +129,26 @@ namespace chars {
 
 bool databaseFileIsUsable(const ReadOnlyFile& file) {
     if (file.descriptor < 0) return false;
+    // The bytes are mapped (no buffer of the file's size to fault in, no
+    // copy); where the file cannot be mapped they are read into a buffer,
+    // and a damaged file far larger than the real one is read piece by piece.
     constexpr std::int64_t kWholeReadLimit = std::int64_t(64) << 20;
-    // The buffer is not cleared first: the read overwrites every byte.
-    std::unique_ptr<std::uint8_t[]> whole;
     CheckedBytes bytes{file, nullptr, {}};
+    MappedFile mapped;
+    std::unique_ptr<std::uint8_t[]> read;
+    struct Unmap {
+        MappedFile& m;
+        ~Unmap() { unmapFile(m); }
+    } unmapAtEnd{mapped};
     if (file.size <= kWholeReadLimit) {
-        whole = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(file.size));
-        if (!::readAt(file, 0, whole.get(), file.size)) return false;
-        bytes.whole = whole.get();
+        mapped = mapFile(file);
+        bytes.whole = mapped.bytes;
+        if (!bytes.whole) {
+            // Not cleared first: the read overwrites every byte.
+            read = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(file.size));
+            if (!::readAt(file, 0, read.get(), file.size)) return false;
+            bytes.whole = read.get();
+        }
     }
     // Every entry of the offset table leads behind the table to a whole
     // record and an undamaged stroke block; the table runs up to the first

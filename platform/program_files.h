@@ -1,5 +1,6 @@
 #pragma once
 // The program directory and whole-file access to the files in it.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,3 +83,15 @@ bool openForReading(const std::string& path, ReadOnlyFile& file);
 bool readAt(const ReadOnlyFile& file, std::int64_t position, void* out, std::int64_t size);
 // Closes the file; `file` is empty afterwards.
 void closeFile(ReadOnlyFile& file);
+
+// A regular file's bytes mapped read-only into memory: reading them needs no
+// buffer of their size and no copy, and the pages come straight from the
+// page cache. `bytes` is null when the file is empty or cannot be mapped (the
+// caller reads it instead). Closing the file leaves the mapping valid.
+struct MappedFile {
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+};
+MappedFile mapFile(const ReadOnlyFile& file);
+// Unmaps the bytes; `mapped` is empty afterwards.
+void unmapFile(MappedFile& mapped);

@@ -13,6 +13,9 @@ using surface_detail::planeOfScale;
 
 namespace {
 
+// What a new surface and the part a surface grows by show.
+constexpr std::uint32_t kBlankPixel = 0xFFFFFF;
+
 // Every surface that exists, so that a change of scales reaches them all.
 struct SurfaceRegistry {
     std::mutex mutex;
@@ -32,17 +35,24 @@ struct PixelView {
     int width = 0;
 };
 
-// The colour at a continuous position (pixel centres at x + 0.5), blended
-// from the four nearest pixels that lie inside `within`: a copy of one frame
-// of a strip never takes colour from the next frame.
-Color samplePixels(const PixelView& b, double u, double v, const Rect& within) {
-    double fx = std::clamp(u - 0.5, double(within.left), double(within.right - 1));
-    double fy = std::clamp(v - 0.5, double(within.top), double(within.bottom - 1));
-    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-    int x1 = std::min(x0 + 1, within.right - 1), y1 = std::min(y0 + 1, within.bottom - 1);
-    double ax = fx - x0, ay = fy - y0;
-    auto at = [&](int x, int y) { return b.pixels[std::size_t(y) * b.width + x]; };
-    const std::uint32_t p00 = at(x0, y0), p10 = at(x1, y0), p01 = at(x0, y1), p11 = at(x1, y1);
+// Where a continuous position along one axis (pixel centres at x + 0.5)
+// falls among the pixels lo .. hi - 1: the two nearest and the weight of the
+// second. Clamped to the range, so that a copy of one frame of a strip never
+// takes colour from the next frame.
+struct Tap {
+    int first = 0;
+    int second = 0;
+    double weight = 0;
+};
+
+Tap tapAt(double position, int lo, int hi) {
+    const double f = std::clamp(position - 0.5, double(lo), double(hi - 1));
+    const int first = int(std::floor(f));
+    return Tap{first, std::min(first + 1, hi - 1), f - first};
+}
+
+// Four pixels blended by the weights, channel by channel.
+Color blend(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, double ax, double ay) {
     Color out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
         double c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
@@ -51,6 +61,30 @@ Color samplePixels(const PixelView& b, double u, double v, const Rect& within) {
         out |= Color(top + (bottom - top) * ay + 0.5) << shift;
     }
     return out;
+}
+
+// Fills `out` (columns x rows, row after row) with the pixels' colours at
+// (u(x), v(y)), blended from the four nearest pixels inside `within`. The
+// taps of each column and row are worked out once; four equal pixels blend
+// to themselves exactly, so a flat stretch skips the arithmetic.
+template <typename ColumnPosition, typename RowPosition>
+void resample(const PixelView& b, const Rect& within, int columns, int rows, ColumnPosition u, RowPosition v,
+              std::uint32_t* out) {
+    std::vector<Tap> xs(std::size_t(std::max(columns, 0)));
+    for (int x = 0; x < columns; ++x) xs[std::size_t(x)] = tapAt(u(x), within.left, within.right);
+    for (int y = 0; y < rows; ++y) {
+        const Tap ty = tapAt(v(y), within.top, within.bottom);
+        const std::uint32_t* above = b.pixels + std::size_t(ty.first) * b.width;
+        const std::uint32_t* below = b.pixels + std::size_t(ty.second) * b.width;
+        std::uint32_t* row = out + std::size_t(y) * columns;
+        for (int x = 0; x < columns; ++x) {
+            const Tap& tx = xs[std::size_t(x)];
+            const std::uint32_t p00 = above[tx.first], p10 = above[tx.second];
+            const std::uint32_t p01 = below[tx.first], p11 = below[tx.second];
+            row[x] = (p00 == p10 && p00 == p01 && p00 == p11) ? (p00 & 0xFFFFFF)
+                                                              : blend(p00, p10, p01, p11, tx.weight, ty.weight);
+        }
+    }
 }
 
 // The area of the surface's bitmap resampled to a scale, k x k device pixels
@@ -65,10 +99,9 @@ const Surface::ResampledArea& resampledArea(const Surface* s, const Rect& area, 
     const int w = rectWidth(area) * k, h = rectHeight(area) * k;
     r.pixels.resize(std::size_t(w) * h);
     const PixelView bitmap{s->bitmap->pixels.data(), s->bitmap->width};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            r.pixels[std::size_t(y) * w + x] =
-                samplePixels(bitmap, area.left + (x + 0.5) / k, area.top + (y + 0.5) / k, area);
+    resample(
+        bitmap, area, w, h, [&](int x) { return area.left + (x + 0.5) / k; },
+        [&](int y) { return area.top + (y + 0.5) / k; }, r.pixels.data());
     s->resampledAreas.push_back(std::move(r));
     return s->resampledAreas.back();
 }
@@ -78,7 +111,7 @@ Plane makePlane(int width, int height, int scale) {
     p.scale = scale;
     p.width = width * scale;
     p.height = height * scale;
-    p.pixels.assign(std::size_t(p.width) * p.height, 0xFFFFFF);
+    p.pixels.assign(std::size_t(p.width) * p.height, kBlankPixel);
     return p;
 }
 
@@ -88,16 +121,14 @@ Plane makePlane(int width, int height, int scale) {
 // until the surface is drawn again).
 Plane resampledPlane(const Surface* s, int scale) {
     Plane p = makePlane(s->width, s->height, scale);
-    const Plane& from = s->planes.front();
-    const PixelView view = s->bitmap ? PixelView{s->bitmap->pixels.data(), s->bitmap->width}
-                                     : PixelView{from.pixels.data(), from.width};
-    const int sourceScale = s->bitmap ? 1 : from.scale;
+    const Plane* from = s->bitmap ? nullptr : &s->planes.front();
+    const PixelView view = from ? PixelView{from->pixels.data(), from->width}
+                                : PixelView{s->bitmap->pixels.data(), s->bitmap->width};
+    const int sourceScale = from ? from->scale : 1;
     const Rect within{0, 0, s->width * sourceScale, s->height * sourceScale};
     const double ratio = double(sourceScale) / scale;
-    for (int y = 0; y < p.height; ++y) {
-        std::uint32_t* row = p.pixels.data() + std::size_t(y) * p.width;
-        for (int x = 0; x < p.width; ++x) row[x] = samplePixels(view, (x + 0.5) * ratio, (y + 0.5) * ratio, within);
-    }
+    auto position = [ratio](int i) { return (i + 0.5) * ratio; };
+    resample(view, within, p.width, p.height, position, position, p.pixels.data());
     return p;
 }
 
@@ -269,18 +300,24 @@ Surface* createSurface(int width, int height) {
 }
 
 Surface* createSurfaceFromBitmap(const LibraryBitmap& bitmap) {
-    Surface* s = createSurface(bitmap.width, bitmap.height);
-    if (bitmap.width > 0 && bitmap.height > 0 &&
-        bitmap.pixels.size() == std::size_t(bitmap.width) * bitmap.height) {
-        auto kept = std::make_shared<LibraryBitmap>(bitmap);
-        for (std::uint32_t& p : kept->pixels) p &= 0xFFFFFF;
-        std::lock_guard lock(s->mutex);
-        s->bitmap = kept;
-        for (Plane& plane : s->planes) {
-            if (plane.scale == 1) plane.pixels = kept->pixels;
-            else plane = resampledPlane(s, plane.scale);
-        }
+    if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.pixels.size() != std::size_t(bitmap.width) * bitmap.height)
+        return createSurface(bitmap.width, bitmap.height);
+    auto kept = std::make_shared<LibraryBitmap>(bitmap);
+    for (std::uint32_t& p : kept->pixels) p &= 0xFFFFFF;
+    // The planes are made from the bitmap directly, never blank first.
+    Surface* s = new Surface;
+    s->width = bitmap.width;
+    s->height = bitmap.height;
+    s->bitmap = kept;
+    s->baseClip = regionFromRect(Rect{0, 0, s->width, s->height});
+    recomputeClip(s);
+    SurfaceRegistry& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (int scale : r.scales) {
+        if (scale == 1) s->planes.push_back(Plane{1, s->width, s->height, kept->pixels});
+        else s->planes.push_back(resampledPlane(s, scale));
     }
+    r.surfaces.insert(s);
     return s;
 }
 
@@ -424,6 +461,12 @@ void resizeSurface(Surface* s, int width, int height) {
     height = std::max(height, 1);
     if (width == s->width && height == s->height) return;
     for (Plane& plane : s->planes) {
+        if (width == s->width) {
+            // The rows keep their places: only the rows below change.
+            plane.height = height * plane.scale;
+            plane.pixels.resize(std::size_t(plane.width) * plane.height, kBlankPixel);
+            continue;
+        }
         Plane grown = makePlane(width, height, plane.scale);
         for (int y = 0; y < std::min(grown.height, plane.height); ++y)
             std::memcpy(&grown.pixels[std::size_t(y) * grown.width], &plane.pixels[std::size_t(y) * plane.width],

@@ -1,6 +1,7 @@
 #include "platform/program_files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 std::string gProgramDirectory;
@@ -242,6 +244,23 @@ bool readAt(const ReadOnlyFile& file, std::int64_t position, void* out, std::int
         size -= n;
     }
     return true;
+}
+
+MappedFile mapFile(const ReadOnlyFile& file) {
+    if (file.descriptor < 0 || file.size <= 0 ||
+        static_cast<std::uint64_t>(file.size) > std::numeric_limits<std::size_t>::max())
+        return {};
+    const auto size = static_cast<std::size_t>(file.size);
+    // MAP_POPULATE maps every page at once instead of one fault per few pages:
+    // the callers read the whole file.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.descriptor, 0);
+    if (mapped == MAP_FAILED) return {};
+    return MappedFile{static_cast<const std::uint8_t*>(mapped), size};
+}
+
+void unmapFile(MappedFile& mapped) {
+    if (mapped.bytes) ::munmap(const_cast<std::uint8_t*>(mapped.bytes), mapped.size);
+    mapped = MappedFile{};
 }
 
 void closeFile(ReadOnlyFile& file) {
