@@ -51,17 +51,55 @@ void keepTextsInsideFields(CharacterRecord& r) {
     r.pinyin[kPinyinUnits - 1] = 0;
 }
 
+// Whether every point's x and y (the first two words of each triple) lie
+// near the design box. The check walks every point of both databases at
+// start, so four points (twelve words) are compared at a time: each word
+// against both bounds, the third word of each triple masked out.
+bool pointsAreSane(const std::uint8_t* triples, std::size_t points) {
+    using Words = std::int32_t __attribute__((vector_size(16)));
+    const Words lowest = {kLowestStrokeCoordinate, kLowestStrokeCoordinate, kLowestStrokeCoordinate,
+                          kLowestStrokeCoordinate};
+    const Words highest = {kHighestStrokeCoordinate, kHighestStrokeCoordinate, kHighestStrokeCoordinate,
+                           kHighestStrokeCoordinate};
+    // Which of the twelve words are coordinates: x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3.
+    const Words checked[3] = {{-1, -1, 0, -1}, {-1, 0, -1, -1}, {0, -1, -1, 0}};
+    Words outside = {0, 0, 0, 0};
+    std::size_t p = 0;
+    auto check = [&](const std::uint8_t* at, const Words& mask) {
+        Words w;
+        std::memcpy(&w, at, sizeof w);
+        outside |= ((w < lowest) | (w > highest)) & mask;
+    };
+    for (; p + 4 <= points; p += 4) {
+        const std::uint8_t* four = triples + 12 * p;
+        check(four, checked[0]);
+        check(four + 16, checked[1]);
+        check(four + 32, checked[2]);
+    }
+    if (outside[0] | outside[1] | outside[2] | outside[3]) return false;
+    for (; p < points; ++p) {
+        std::int32_t xy[2];
+        std::memcpy(xy, triples + 12 * p, sizeof xy);
+        for (std::int32_t v : xy)
+            if (v < kLowestStrokeCoordinate || v > kHighestStrokeCoordinate) return false;
+    }
+    return true;
+}
+
 // The whole block must add up: every count non-negative, every stroke within
 // the views' point capacity, the strokes filling exactly the length word, and
 // every point near the design box. (A point far outside it made every view
-// that draws the character busy for minutes.) `word(i)` reads the block's
-// word i, i < words.
-template <typename Word>
-bool strokesAddUp(std::size_t words, Word word) {
+// that draws the character busy for minutes.) `bytes` holds the block's
+// `words` words as stored.
+bool strokesAddUp(const std::uint8_t* bytes, std::size_t words) {
+    auto word = [bytes](std::size_t i) {
+        std::int32_t v;
+        std::memcpy(&v, bytes + 4 * i, 4);
+        return v;
+    };
     if (words < 2 || word(0) != static_cast<std::int64_t>(words) * 4) return false;
     std::int32_t strokes = word(1);
     if (strokes < 0) return false;
-    auto sane = [](std::int32_t v) { return v >= kLowestStrokeCoordinate && v <= kHighestStrokeCoordinate; };
     std::size_t at = 2;
     for (std::int32_t s = 0; s < strokes; ++s) {
         if (at >= words) return false;
@@ -70,14 +108,13 @@ bool strokesAddUp(std::size_t words, Word word) {
         const std::size_t first = at + 1;
         at = first + 3 * static_cast<std::size_t>(points);
         if (at > words) return false;
-        for (std::size_t p = first; p < at; p += 3)
-            if (!sane(word(p)) || !sane(word(p + 1))) return false;
+        if (!pointsAreSane(bytes + 4 * first, static_cast<std::size_t>(points))) return false;
     }
     return at == words;
 }
 
 bool blockIsConsistent(const std::vector<std::int32_t>& block) {
-    return strokesAddUp(block.size(), [&](std::size_t i) { return block[i]; });
+    return strokesAddUp(reinterpret_cast<const std::uint8_t*>(block.data()), block.size());
 }
 
 // The stroke block behind the record at `offset`, if it is whole and consistent.
@@ -114,12 +151,7 @@ struct CheckedBytes {
         std::int32_t length = 0;
         if (!word(position, length) || length < 8 || length % 4 != 0 || position + length > file.size) return false;
         if (!whole) return readBlock(file, position - kRecordSize, block);
-        const std::uint8_t* at = whole + position;
-        return strokesAddUp(static_cast<std::size_t>(length) / 4, [at](std::size_t i) {
-            std::int32_t v;
-            std::memcpy(&v, at + 4 * i, 4);
-            return v;
-        });
+        return strokesAddUp(whole + position, static_cast<std::size_t>(length) / 4);
     }
 };
 

@@ -18,6 +18,11 @@
 #   add-word        opening Add Word, callgrind instructions
 # Needs: python3, GNU time, valgrind, Xvfb (Debian: python3, time, valgrind, xvfb).
 set -euo pipefail
+# The measured programs run in the caller's locale, as a learner's would: on
+# X11, SDL sets up the input method of the locale (a UTF-8 locale reads a
+# large Compose table), and the floor pays the same. The script's own text
+# tools use the C locale.
+if [ -n "${LC_ALL+set}" ]; then caller_locale=(env "LC_ALL=$LC_ALL"); else caller_locale=(env -u LC_ALL); fi
 export LC_ALL=C
 
 runs=11
@@ -71,7 +76,7 @@ time_row() {
     for i in "${!labels[@]}"; do
       local out="$work/$name.$i"
       # shellcheck disable=SC2086
-      read -r wall cpu mb status < <(measure ${commands[$i]} 2>"$work/err")
+      read -r wall cpu mb status < <(measure "${caller_locale[@]}" ${commands[$i]} 2>"$work/err")
       [ "$status" = 0 ] || { echo "$name: ${labels[$i]} failed:" >&2; cat "$work/err" >&2; }
       [ "$r" -eq 0 ] && continue  # warm-up
       echo "$wall" >>"$out.ms"
@@ -135,7 +140,7 @@ if command -v Xvfb >/dev/null 2>&1; then
   for i in "${!builds[@]}"; do
     b=${builds[$i]}
     DISPLAY=$display SDL_VIDEODRIVER=x11 LD_PRELOAD=$probe PENV_PROBE_TAPS="90,120;90,165" PENV_PROBE_ROUNDS=20 \
-      "$b/app/penvesta" --data-dir "$(learner tap$i)" 2>/dev/null >"$work/tap.$i"
+      "${caller_locale[@]}" "$b/app/penvesta" --data-dir "$(learner tap$i)" 2>/dev/null >"$work/tap.$i"
     awk '{print $2}' "$work/tap.$i" >"$work/tap.$i.ms"
     awk '{print $3}' "$work/tap.$i" >"$work/tap.$i.cpu"
     printf '%-14s %-34s wall %s ms   cpu %s ms   (%d taps)\n' tap "penvesta ($(basename "$(dirname "$b")")/$(basename "$b"))" \

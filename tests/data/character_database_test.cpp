@@ -137,6 +137,26 @@ TEST_F(CharacterDatabaseTest, PointsAtTheEdgesOfTheSaneRangeRead) {
     EXPECT_EQ(chars::strokePoint(1, 1).y, kLowestStrokeCoordinate);
 }
 
+// The check compares points four at a time: a coordinate out of range is
+// caught wherever it sits in a long stroke (every lane, and the points after
+// the last whole four), while the third word of a point is never range-checked.
+TEST_F(CharacterDatabaseTest, EveryCoordinateOfALongStrokeIsChecked) {
+    constexpr int kPoints = 9;
+    for (int point = 0; point < kPoints; ++point) {
+        for (int word = 0; word < 3; ++word) {
+            SCOPED_TRACE(testing::Message() << "point " << point << ", word " << word);
+            auto characters = sample();
+            std::vector<std::int32_t>& xyTurn = characters[2].strokes[1].xyTurn;
+            xyTurn.clear();
+            for (int p = 0; p < kPoints; ++p) xyTurn.insert(xyTurn.end(), {10 * p, 5 * p, 0});
+            xyTurn[std::size_t(3 * point + word)] = word == 1 ? kLowestStrokeCoordinate - 1 : kHighestStrokeCoordinate + 1;
+            chars::closeDatabase();
+            install(buildCharsDat(characters));
+            EXPECT_EQ(chars::databaseIsUsable(), word == 2);
+        }
+    }
+}
+
 TEST_F(CharacterDatabaseTest, StoredLengthsAreKeptInsideTheFields) {
     auto bytes = buildCharsDat(sample());
     std::uint32_t offset1;

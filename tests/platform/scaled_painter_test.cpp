@@ -5,6 +5,7 @@
 // stays as at scale 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -194,4 +195,110 @@ TEST_F(ScaledPainter, ACopyFromALibraryBitmapIsSmoothWithinTheCopiedFrameOnly) {
     EXPECT_NE(border, 0xFFFFFFu);
     EXPECT_EQ(getPixel(s.get(), 1, 0), 0x000000u);  // scale 1 is exact
     deleteSurface(frames);
+}
+
+namespace {
+
+// The colour at a continuous position, blended from the four nearest pixels
+// inside `within`, worked out for each pixel on its own: what every
+// resampled plane and copied frame must match exactly.
+Color referenceSample(const std::vector<std::uint32_t>& pixels, int width, double u, double v, const Rect& within) {
+    double fx = std::clamp(u - 0.5, double(within.left), double(within.right - 1));
+    double fy = std::clamp(v - 0.5, double(within.top), double(within.bottom - 1));
+    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    int x1 = std::min(x0 + 1, within.right - 1), y1 = std::min(y0 + 1, within.bottom - 1);
+    double ax = fx - x0, ay = fy - y0;
+    auto at = [&](int x, int y) { return pixels[std::size_t(y) * width + x]; };
+    Color out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        double c00 = (at(x0, y0) >> shift) & 0xFF, c10 = (at(x1, y0) >> shift) & 0xFF;
+        double c01 = (at(x0, y1) >> shift) & 0xFF, c11 = (at(x1, y1) >> shift) & 0xFF;
+        double top = c00 + (c10 - c00) * ax, bottom = c01 + (c11 - c01) * ax;
+        out |= Color(top + (bottom - top) * ay + 0.5) << shift;
+    }
+    return out;
+}
+
+// Flat stretches (where the blend must give the colour back exactly),
+// edges between them, and noise.
+LibraryBitmap patchwork(int width, int height) {
+    LibraryBitmap b{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            std::uint32_t& p = b.pixels[std::size_t(y) * width + x];
+            if (x < width / 3) p = 0xFF336699;  // the top byte is not colour
+            else if (y < height / 2) p = (x % 4 < 2) ? 0x000000 : 0xFFFFFF;
+            else p = seed >> 8;
+        }
+    return b;
+}
+
+}  // namespace
+
+TEST_F(ScaledPainter, ResampledPixelsEqualTheBlendOfEachPixelWorkedOutAlone) {
+    const LibraryBitmap bitmap = patchwork(13, 7);
+    std::vector<std::uint32_t> colours = bitmap.pixels;
+    for (std::uint32_t& p : colours) p &= 0xFFFFFF;
+    const Rect whole{0, 0, bitmap.width, bitmap.height};
+
+    // A surface made from the bitmap: its scale-3 plane.
+    Surface* fromBitmap = createSurfaceFromBitmap(bitmap);
+    int mismatches = 0;
+    const Plane& three = plane(fromBitmap, kScale);
+    for (int y = 0; y < three.height; ++y)
+        for (int x = 0; x < three.width; ++x)
+            if (three.pixels[std::size_t(y) * three.width + x] !=
+                referenceSample(colours, bitmap.width, (x + 0.5) / kScale, (y + 0.5) / kScale, whole))
+                ++mismatches;
+    EXPECT_EQ(mismatches, 0) << "plane made from the bitmap";
+
+    // One frame of it copied: blended within the frame only.
+    const Rect frame{4, 1, 11, 6};
+    SurfacePtr target = surface(rectWidth(frame), rectHeight(frame));
+    blit(target.get(), 0, 0, rectWidth(frame), rectHeight(frame), fromBitmap, frame.left, frame.top);
+    mismatches = 0;
+    for (int y = 0; y < rectHeight(frame) * kScale; ++y)
+        for (int x = 0; x < rectWidth(frame) * kScale; ++x)
+            if (device(target.get(), x, y) != referenceSample(colours, bitmap.width, frame.left + (x + 0.5) / kScale,
+                                                              frame.top + (y + 0.5) / kScale, frame))
+                ++mismatches;
+    EXPECT_EQ(mismatches, 0) << "copied frame";
+
+    // The display's scale changes to 2: the plane of 2 is resampled from the
+    // plane of 1 the surface shows (the bitmap itself while nothing drew on it).
+    setPlaneScales({1, 2});
+    const Plane& two = plane(fromBitmap, 2);
+    mismatches = 0;
+    for (int y = 0; y < two.height; ++y)
+        for (int x = 0; x < two.width; ++x)
+            if (two.pixels[std::size_t(y) * two.width + x] !=
+                referenceSample(colours, bitmap.width, (x + 0.5) / 2, (y + 0.5) / 2, whole))
+                ++mismatches;
+    EXPECT_EQ(mismatches, 0) << "plane resampled at a change of scale";
+    deleteSurface(fromBitmap);
+}
+
+// A surface that grows or shrinks keeps what it showed where it still
+// reaches, and shows white where it grew, whether or not its width changes.
+TEST_F(ScaledPainter, AResizedSurfaceKeepsItsPixelsAndGrowsWhite) {
+    const struct {
+        int width, height;
+    } sizes[] = {{6, 9}, {6, 2}, {9, 5}, {3, 5}, {9, 9}};
+    for (const auto& to : sizes) {
+        SCOPED_TRACE(testing::Message() << to.width << " x " << to.height);
+        SurfacePtr s = surface(6, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) fillRect(s.get(), Rect{x, y, x + 1, y + 1}, Color(0x010203 * (1 + x + 6 * y)));
+        resizeSurface(s.get(), to.width, to.height);
+        ASSERT_EQ(surfaceWidth(s.get()), to.width);
+        ASSERT_EQ(surfaceHeight(s.get()), to.height);
+        for (int y = 0; y < to.height; ++y)
+            for (int x = 0; x < to.width; ++x) {
+                const Color expected = (x < 6 && y < 5) ? Color(0x010203 * (1 + x + 6 * y)) : Color(0xFFFFFF);
+                EXPECT_EQ(getPixel(s.get(), x, y), expected) << x << "," << y;
+            }
+        expectBlocks(s.get(), Rect{});
+    }
 }

@@ -110,4 +110,27 @@ TEST(ProgramFilesTest, PositionedReadsStayInsideTheFile) {
     EXPECT_EQ(file.descriptor, -1);
 }
 
+// A mapped file shows exactly its bytes, and stays readable after the file is
+// closed; an empty or unopened file maps to nothing, for the caller to read.
+TEST(ProgramFilesTest, AMappedFileShowsItsBytes) {
+    TempProgramDirectory dir;
+    writeBytes(dir.file("chars.dat"), {10, 11, 12, 13, 14, 15});
+    writeBytes(dir.file("empty.dat"), {});
+    ReadOnlyFile file;
+    ASSERT_TRUE(openForReading(dir.file("chars.dat"), file));
+    MappedFile mapped = mapFile(file);
+    closeFile(file);
+    ASSERT_NE(mapped.bytes, nullptr);
+    EXPECT_EQ(std::vector<std::uint8_t>(mapped.bytes, mapped.bytes + mapped.size),
+              (std::vector<std::uint8_t>{10, 11, 12, 13, 14, 15}));
+    unmapFile(mapped);
+    EXPECT_EQ(mapped.bytes, nullptr);
+    EXPECT_EQ(mapped.size, 0u);
+
+    ASSERT_TRUE(openForReading(dir.file("empty.dat"), file));
+    EXPECT_EQ(mapFile(file).bytes, nullptr);
+    closeFile(file);
+    EXPECT_EQ(mapFile(file).bytes, nullptr);
+}
+
 }  // namespace
