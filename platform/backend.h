@@ -18,8 +18,9 @@ struct Backend {
     // Opens the display for a screen of `screen` pixels; the desktop title is UTF-8.
     bool (*open)(Size screen, const std::string& desktopTitle) = nullptr;
     void (*close)() = nullptr;
-    // A newly composed screen (0x00RRGGBB, row-major).
-    void (*present)(const std::uint32_t* pixels, int width, int height) = nullptr;
+    // A newly composed screen (0x00RRGGBB, row-major), and the parts of it
+    // (in its pixels) that changed since the last present.
+    void (*present)(const std::uint32_t* pixels, int width, int height, const std::vector<Rect>& changed) = nullptr;
     // The message loop has nothing to do: wait until input arrives (fed through
     // platform/input.h), the clock reaches `deadline` (-1: none) or wake() is called.
     void (*waitForEvents)(std::int64_t deadline) = nullptr;
@@ -59,6 +60,9 @@ void paintPendingWindows();
 // Composes the screen now (if anything changed) and returns it: the screen's
 // size times the display's scale each way.
 const std::uint32_t* composeScreen();
+// The backend lost what it showed (its window's pixels were made anew): the
+// next present is of the whole screen.
+void presentWholeScreenAgain();
 
 // The display's scale: device pixels per logical pixel, across and down (1
 // until a backend sets another). Changing it makes every surface anew at the

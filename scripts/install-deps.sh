@@ -33,7 +33,7 @@ package_packages=(dpkg-dev)
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   desktop-file-utils appstream
-  xvfb xdotool python3
+  xvfb xdotool x11-apps python3
 )
 fuzz_packages=(clang libclang-rt-14-dev)
 bench_packages=(valgrind python3 time)

@@ -265,11 +265,13 @@ bool takeMessage(Message& m, bool forGetMessage) {
 void presentIfChanged() {
     const Backend* backend = currentBackend();
     if (!backend || !backend->present) return;
-    if (window_system::composeIfChanged()) {
-        Size s = screenSize();
-        const int k = displayScale();
-        backend->present(composeScreen(), s.cx * k, s.cy * k);
-    }
+    window_system::composeIfChanged();
+    std::vector<Rect> parts = window_system::takeUnshownParts();
+    if (parts.empty()) return;
+    Size s = screenSize();
+    const int k = displayScale();
+    for (Rect& part : parts) part = Rect{part.left * k, part.top * k, part.right * k, part.bottom * k};
+    backend->present(composeScreen(), s.cx * k, s.cy * k, parts);
 }
 
 }  // namespace

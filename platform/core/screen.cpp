@@ -27,6 +27,9 @@ std::atomic<bool> gScreenDirty{true};
 // the practice view and a line of its feedback panel below it would
 // otherwise recompose most of the screen on every move.
 std::vector<Rect> gDamage;
+// The parts of the frame composed since the backend was last handed it
+// (logical coordinates): a screenshot may compose between presents.
+std::vector<Rect> gUnshown;
 constexpr std::size_t kMostDamageRects = 8;
 constexpr Color kDesktop = 0xFFFFFF;
 
@@ -143,6 +146,7 @@ bool startPlatform(const Backend* backend, Size screen, std::u16string_view desk
     gScreen = Size{std::max(screen.cx, 1), std::max(screen.cy, 1)};
     resetFrame();
     gDamage.clear();
+    gUnshown.clear();
     clock_detail::setVirtual(backend && backend->virtualClock);
     if (backend && backend->open) {
         std::string title = toUtf8(desktopTitle);
@@ -175,6 +179,8 @@ const std::uint32_t* composeScreen() {
 }
 
 int displayScale() { return gFrame.scale; }
+
+void presentWholeScreenAgain() { window_system::screenChanged(); }
 
 namespace {
 
@@ -249,9 +255,18 @@ bool window_system::composeIfChanged() {
     if (!surfaces && !layout && damage.empty()) return false;
     if (surfaces || layout) {
         composeArea(gFrame, whole);
+        gUnshown.assign(1, whole);
         return true;
     }
     // Only paints changed the screen: compose just the parts they covered.
     for (const Rect& part : damage) composeArea(gFrame, part);
+    gUnshown.insert(gUnshown.end(), damage.begin(), damage.end());
+    if (gUnshown.size() > kMostDamageRects) gUnshown.assign(1, whole);
     return true;
+}
+
+std::vector<Rect> window_system::takeUnshownParts() {
+    std::vector<Rect> parts;
+    parts.swap(gUnshown);
+    return parts;
 }

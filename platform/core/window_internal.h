@@ -83,6 +83,9 @@ bool programWindowsLeft();
 [[noreturn]] void endStrandedProgram();
 // Composes the screen when anything changed since the last time; true then.
 bool composeIfChanged();
+// The parts of the screen (logical coordinates) composed since the last call:
+// what the backend has not been handed yet.
+std::vector<Rect> takeUnshownParts();
 // Composes the screen and hands it to the backend when it changed.
 void presentScreen();
 // Time of the next due timer (INT64_MAX when none).

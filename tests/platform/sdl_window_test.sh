@@ -2,7 +2,9 @@
 # The desktop program in its real SDL window on an X server (Xvfb), driven by
 # real X input events (xdotool, through XTEST) as a learner's mouse and
 # keyboard: a click, then a click on a tone box picks a tone; the wheel
-# scrolls Add Word's list; Escape closes Review; the window has the icon. Where to click is read from
+# scrolls Add Word's list; Escape closes Review; the window has the icon; after
+# taps the window shows exactly the screen the program composed (the window
+# is updated part by part). Where to click is read from
 # penvesta-script's window tree of the same state, so the layout is not
 # repeated here. The learner's files tell what happened.
 #
@@ -14,6 +16,7 @@ app_dir=$1
 script=$2
 here=$(cd "$(dirname "$0")" && pwd)
 point="$here/tree_point.py"
+pixels="$here/window_pixels.py"
 
 skip() {
   echo "SKIPPED: $*"
@@ -176,3 +179,29 @@ last=$(word_at "$fresh/llist.dat" "$count")
 [ "$count" = 11 ] && [ "$last" = 13 ] || fail "the wheel did not scroll Add Word's list by 3 rows a notch (added id $last)"
 quit_program
 echo "ok: the wheel scrolls Add Word's list"
+
+# --- The window shows what the program composed, part by part --------------------
+# Two taps on the Learning List repaint parts of the screen; the window's
+# pixels (xwd, from x11-apps) must equal the headless picture of the same
+# state at the same factor.
+if command -v xwd >/dev/null; then
+  shown="$tmp/shown"
+  mkdir -p "$shown"
+  tree_after "$shown" 'echo'
+  read -r r1x r1y < <(at PenvListControl - 15 30)
+  read -r r2x r2y < <(at PenvListControl - 15 80)
+  rm -rf "$tmp/probe" && cp -r "$shown" "$tmp/probe"
+  printf 'tap %s %s\ntap %s %s\nshot %s %s\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot.png" "$scale" >"$tmp/probe.txt"
+  "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null || fail "the headless picture failed"
+  start_program "$shown"
+  click_at "$r1x" "$r1y"
+  click_at "$r2x" "$r2y"
+  xdotool mousemove --window "$window" 0 0
+  sleep 0.4
+  xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
+  python3 "$pixels" "$tmp/window.xwd" "$tmp/shot.png" || fail "the window does not show the screen the program composed"
+  quit_program
+  echo "ok: the window shows the composed screen after taps"
+else
+  echo "skipped: the window's pixels (xwd is not installed; scripts/install-deps.sh installs x11-apps)"
+fi

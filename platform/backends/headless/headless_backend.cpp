@@ -10,7 +10,7 @@ namespace {
 
 bool open(Size, const std::string&) { return true; }
 void close() {}
-void present(const std::uint32_t*, int, int) {}
+void present(const std::uint32_t*, int, int, const std::vector<Rect>&) {}
 void waitForEvents(std::int64_t) { runScriptStep(); }
 void wake() {}
 

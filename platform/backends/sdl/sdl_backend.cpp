@@ -22,8 +22,11 @@
 namespace {
 
 SDL_Window* gWindow = nullptr;
-SDL_Renderer* gRenderer = nullptr;
-SDL_Texture* gTexture = nullptr;
+// The window's own pixels (shared memory on X11) as SDL last handed them
+// out, and whether they hold the whole screen: a new one (after a resize)
+// is blank until the next present fills it.
+SDL_Surface* gShownOn = nullptr;
+bool gShowsWholeScreen = false;
 Size gScreen{240, 320};
 int gFactor = 2;
 bool gStylusDown = false;
@@ -41,12 +44,11 @@ int defaultFactor() {
     return std::max(2, std::min(byWidth, byHeight));
 }
 
-// The texture holds the screen at the factor, one texel per window pixel.
-bool makeTexture() {
-    if (gTexture) SDL_DestroyTexture(gTexture);
-    gTexture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, gScreen.cx * gFactor,
-                                 gScreen.cy * gFactor);
-    return gTexture != nullptr;
+// Where the screen's top-left corner lies in the window's pixels: the screen
+// fills the window at its factor, centred on grey when the desktop made the
+// window larger.
+Point screenOrigin(const SDL_Surface* window) {
+    return Point{std::max(0, (window->w - gScreen.cx * gFactor) / 2), std::max(0, (window->h - gScreen.cy * gFactor) / 2)};
 }
 
 // Another factor: the window takes its size, the surfaces show their plane
@@ -60,7 +62,6 @@ void applyFactor(int factor) {
     if (w != gScreen.cx * gFactor || h != gScreen.cy * gFactor)
         SDL_SetWindowSize(gWindow, gScreen.cx * gFactor, gScreen.cy * gFactor);
     if (!changed) return;
-    makeTexture();
     setDisplayScale(gFactor);
 }
 
@@ -121,11 +122,10 @@ bool open(Size screen, const std::string& desktopTitle) {
     setWindowIcon();
     SDL_ShowWindow(gWindow);
     SDL_SetWindowMinimumSize(gWindow, gScreen.cx, gScreen.cy);
-    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
-    if (!gRenderer) return false;
-    SDL_RenderSetLogicalSize(gRenderer, gScreen.cx, gScreen.cy);
-    SDL_RenderSetIntegerScale(gRenderer, SDL_TRUE);
-    if (!makeTexture()) return false;
+    if (!SDL_GetWindowSurface(gWindow)) {
+        sayOnStandardError("cannot draw into the window: %s", SDL_GetError());
+        return false;
+    }
     // Surfaces draw only at the window's factor; another factor makes its
     // planes anew when the window is resized to it.
     setDisplayScale(gFactor);
@@ -137,33 +137,69 @@ bool open(Size screen, const std::string& desktopTitle) {
 void close() {
     for (auto& [cursor, sdlCursor] : gCursors) SDL_FreeCursor(sdlCursor);
     gCursors.clear();
-    if (gTexture) SDL_DestroyTexture(gTexture);
-    if (gRenderer) SDL_DestroyRenderer(gRenderer);
     if (gWindow) SDL_DestroyWindow(gWindow);
-    gTexture = nullptr;
-    gRenderer = nullptr;
     gWindow = nullptr;
+    gShownOn = nullptr;
+    gShowsWholeScreen = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-// The screen fills the window at its factor; a window the desktop made larger
-// shows it centred on grey. The software renderer draws onto the window's
-// own pixels, so the grey needs drawing only when there is a margin.
-void redraw() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(gRenderer, &w, &h);
-    if (w != gScreen.cx * gFactor || h != gScreen.cy * gFactor) {
-        SDL_SetRenderDrawColor(gRenderer, 0x40, 0x40, 0x40, 0xFF);
-        SDL_RenderClear(gRenderer);
+// Copies parts of the screen (its pixels, 0x00RRGGBB) into the window's
+// pixels at `origin`, in the window's own pixel format.
+void copyParts(SDL_Surface* window, Point origin, const std::uint32_t* pixels, int width, int height,
+               const std::vector<Rect>& parts) {
+    const Rect inside = rectIntersection(Rect{0, 0, width, height},
+                                         Rect{-origin.x, -origin.y, window->w - origin.x, window->h - origin.y});
+    for (const Rect& changed : parts) {
+        const Rect r = rectIntersection(changed, inside);
+        if (rectIsEmpty(r)) continue;
+        const std::uint32_t* from = pixels + std::size_t(r.top) * width + r.left;
+        auto* to = static_cast<std::uint8_t*>(window->pixels) + std::size_t(r.top + origin.y) * window->pitch +
+                   std::size_t(r.left + origin.x) * window->format->BytesPerPixel;
+        if (window->format->format == SDL_PIXELFORMAT_RGB888) {
+            for (int y = r.top; y < r.bottom; ++y, from += width, to += window->pitch)
+                std::memcpy(to, from, std::size_t(rectWidth(r)) * sizeof(std::uint32_t));
+        } else {
+            SDL_ConvertPixels(rectWidth(r), rectHeight(r), SDL_PIXELFORMAT_RGB888, from,
+                              width * int(sizeof(std::uint32_t)), window->format->format, to, window->pitch);
+        }
     }
-    SDL_RenderCopy(gRenderer, gTexture, nullptr, nullptr);
-    SDL_RenderPresent(gRenderer);
 }
 
-void present(const std::uint32_t* pixels, int width, int height) {
-    if (!gTexture || width != gScreen.cx * gFactor || height != gScreen.cy * gFactor) return;
-    SDL_UpdateTexture(gTexture, nullptr, pixels, width * int(sizeof(std::uint32_t)));
-    redraw();
+// The screen goes straight into the window's pixels (no renderer, no
+// texture: the program draws every pixel itself), and only the parts that
+// changed are copied and shown. A new window surface (the window was
+// resized) gets the whole screen and its grey margin.
+void present(const std::uint32_t* pixels, int width, int height, const std::vector<Rect>& changed) {
+    if (!gWindow || width != gScreen.cx * gFactor || height != gScreen.cy * gFactor) return;
+    SDL_Surface* window = SDL_GetWindowSurface(gWindow);
+    if (!window) return;
+    const bool whole = window != gShownOn || !gShowsWholeScreen;
+    const Point origin = screenOrigin(window);
+    if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return;
+    if (whole) {
+        if (window->w != width || window->h != height)
+            SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0x40, 0x40, 0x40));
+        copyParts(window, origin, pixels, width, height, {Rect{0, 0, width, height}});
+    } else {
+        copyParts(window, origin, pixels, width, height, changed);
+    }
+    if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
+    gShownOn = window;
+    gShowsWholeScreen = true;
+    if (whole) {
+        SDL_UpdateWindowSurface(gWindow);
+        return;
+    }
+    std::vector<SDL_Rect> shown;
+    for (const Rect& r : changed)
+        shown.push_back(SDL_Rect{r.left + origin.x, r.top + origin.y, rectWidth(r), rectHeight(r)});
+    SDL_UpdateWindowSurfaceRects(gWindow, shown.data(), int(shown.size()));
+}
+
+// The desktop uncovered the window: its pixels still hold the screen.
+void showAgain() {
+    if (gWindow && gShowsWholeScreen && SDL_GetWindowSurface(gWindow) == gShownOn) SDL_UpdateWindowSurface(gWindow);
 }
 
 int keyFromSdl(SDL_Keycode key) {
@@ -205,9 +241,12 @@ int modifiersFromSdl(Uint16 mod) {
     return m;
 }
 
-// SDL gives mouse positions in the logical (device screen) coordinates.
+// A mouse position in the window to the device screen's coordinates.
 Point screenPoint(int x, int y) {
-    return Point{std::clamp(x, 0, gScreen.cx - 1), std::clamp(y, 0, gScreen.cy - 1)};
+    Point origin{};
+    if (SDL_Surface* window = gWindow ? SDL_GetWindowSurface(gWindow) : nullptr) origin = screenOrigin(window);
+    auto logical = [](int at, int from) { return at < from ? -1 : (at - from) / gFactor; };
+    return Point{std::clamp(logical(x, origin.x), 0, gScreen.cx - 1), std::clamp(logical(y, origin.y), 0, gScreen.cy - 1)};
 }
 
 void handle(const SDL_Event& e) {
@@ -222,9 +261,12 @@ void handle(const SDL_Event& e) {
                 // Keep whole factors: snap to the largest factor that fits the new size.
                 int factor = std::max(1, std::min(e.window.data1 / gScreen.cx, e.window.data2 / gScreen.cy));
                 applyFactor(factor);
-                redraw();
+                // The window's pixels are new and blank: the next present
+                // shows the whole screen, and one comes now.
+                gShowsWholeScreen = false;
+                presentWholeScreenAgain();
             } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                redraw();
+                showAgain();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
