@@ -4,9 +4,12 @@
 pixels differ and exits 1 when any does or the sizes differ.
 
 usage: window_pixels.py WINDOW.xwd SHOT.png"""
+import os
 import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from side_by_side import read_png  # noqa: E402  (the PNG reader the docs' pictures use)
 
 
 def xwd_pixels(path):
@@ -26,44 +29,8 @@ def xwd_pixels(path):
 
 
 def png_pixels(path):
-    data = open(path, "rb").read()
-    at, chunks, header = 8, [], None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks.append(body)
-        at += 12 + length
-    width, height, depth, colour = header[0], header[1], header[2], header[3]
-    if depth != 8 or colour not in (2, 6):
-        sys.exit(f"{path}: only 8-bit RGB or RGBA is read")
-    step = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * step
-    previous = bytearray(stride)
-    rows = []
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up = previous[i]
-            corner = previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
-        rows.append([(line[x * step] << 16) | (line[x * step + 1] << 8) | line[x * step + 2] for x in range(width)])
-        previous = line
-    return width, height, rows
+    rows = read_png(path)
+    return len(rows[0]), len(rows), [[int.from_bytes(pixel, "big") for pixel in row] for row in rows]
 
 
 def main():
