@@ -202,9 +202,23 @@ void copyCoverage(const FT_Bitmap& bitmap, Glyph& glyph) {
     }
 }
 
+// The advance alone, without the auto-hinter or rendering: the light
+// auto-hinter loads a glyph unscaled and scales its advance, rounded to
+// whole pixels, so the glyph loaded unscaled (its advance as the font's
+// loader gives it, a composite glyph's from the component that lends its
+// metrics) and scaled the same way carries the same number.
+int measuredAdvance(const Strike* strike, FT_UInt glyphIndex) {
+    if (FT_Load_Glyph(strike->face, glyphIndex, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0) return 0;
+    const FT_GlyphSlot slot = strike->face->glyph;
+    int advance = roundedPixels(FT_MulFix(slot->metrics.horiAdvance, strike->size->metrics.x_scale));
+    if (strike->key.embolden && slot->format == FT_GLYPH_FORMAT_OUTLINE) advance += strike->key.emboldenPixels;
+    return advance;
+}
+
 Glyph renderGlyph(Strike* strike, FT_UInt glyphIndex, bool present) {
     Glyph glyph;
     glyph.present = present;
+    glyph.imageMade = true;
     FT_Face face = strike->face;
     activate(strike);
     if (FT_Load_Glyph(face, glyphIndex, loadFlags(strike->key)) != 0) return glyph;
@@ -248,9 +262,25 @@ bool strikeHasGlyph(Strike* strike, char32_t character) {
 
 const Glyph& strikeGlyph(Strike* strike, char32_t character) {
     auto found = strike->glyphs.find(character);
-    if (found != strike->glyphs.end()) return found->second;
+    if (found != strike->glyphs.end() && found->second.imageMade) return found->second;
     FT_UInt index = FT_Get_Char_Index(strike->face, character);
-    return strike->glyphs.emplace(character, renderGlyph(strike, index, index != 0)).first->second;
+    Glyph glyph = renderGlyph(strike, index, index != 0);
+    if (found == strike->glyphs.end()) return strike->glyphs.emplace(character, std::move(glyph)).first->second;
+    // Measured before: text already laid out keeps the advance it was given.
+    glyph.advance = found->second.advance;
+    found->second = std::move(glyph);
+    return found->second;
+}
+
+int strikeAdvance(Strike* strike, char32_t character) {
+    auto found = strike->glyphs.find(character);
+    if (found != strike->glyphs.end()) return found->second.advance;
+    if (strike->key.monochrome) return strikeGlyph(strike, character).advance;
+    FT_UInt index = FT_Get_Char_Index(strike->face, character);
+    Glyph measured;
+    measured.present = index != 0;
+    measured.advance = measuredAdvance(strike, index);
+    return strike->glyphs.emplace(character, std::move(measured)).first->second.advance;
 }
 
 }  // namespace text

@@ -19,6 +19,9 @@ struct Glyph {
     int rows = 0;
     int advance = 0;            // whole pixels
     std::vector<std::uint8_t> coverage;  // width * rows, 0..255
+    // False while only the advance is known (the glyph was measured, never
+    // drawn): left, top, width, rows and coverage are then still empty.
+    bool imageMade = false;
 };
 
 struct StrikeKey {
@@ -53,6 +56,15 @@ struct StrikeMetrics {
 const StrikeMetrics& strikeMetrics(const Strike* strike);
 
 bool strikeHasGlyph(Strike* strike, char32_t character);
+// The glyph with its image, rendered on first use.
 const Glyph& strikeGlyph(Strike* strike, char32_t character);
+// The glyph's advance alone. Text is measured, and at a display scale above
+// 1 laid out, on the unscaled strike, which then never draws: its glyphs
+// need no auto-hinted load. The light auto-hinter leaves advances as the
+// unscaled glyph has them, scaled and rounded, so an antialiased strike
+// measures with an unscaled load (the same number the rendered glyph
+// carries, for a sixth of the work); monochrome hinting moves advances, so
+// a monochrome strike renders the glyph.
+int strikeAdvance(Strike* strike, char32_t character);
 
 }  // namespace text

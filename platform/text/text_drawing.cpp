@@ -28,17 +28,31 @@ bool isCjkCharacter(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);    // Han extensions
 }
 
-const Glyph* glyphFor(const Font* font, char32_t character) {
+namespace {
+
+// The strike that shows `character` in this font, after fallback: the
+// primary face's "missing" box when no face has it; null only for a font
+// without any face.
+Strike* strikeFor(const Font* font, char32_t character) {
     if (!font->primary) return nullptr;
-    if (strikeHasGlyph(font->primary, character)) return &strikeGlyph(font->primary, character);
-    if (isCjkCharacter(character) && font->chineseFallback &&
-        strikeHasGlyph(font->chineseFallback, character)) {
-        return &strikeGlyph(font->chineseFallback, character);
-    }
-    if (font->defaultFallback && strikeHasGlyph(font->defaultFallback, character)) {
-        return &strikeGlyph(font->defaultFallback, character);
-    }
-    return &strikeGlyph(font->primary, character);  // the face's "missing" box
+    if (strikeHasGlyph(font->primary, character)) return font->primary;
+    if (isCjkCharacter(character) && font->chineseFallback && strikeHasGlyph(font->chineseFallback, character))
+        return font->chineseFallback;
+    if (font->defaultFallback && strikeHasGlyph(font->defaultFallback, character)) return font->defaultFallback;
+    return font->primary;
+}
+
+// The advance of `character` in this font, after fallback.
+int advanceFor(const Font* font, char32_t character) {
+    Strike* strike = strikeFor(font, character);
+    return strike ? strikeAdvance(strike, character) : font->metrics.averageCharWidth;
+}
+
+}  // namespace
+
+const Glyph* glyphFor(const Font* font, char32_t character) {
+    Strike* strike = strikeFor(font, character);
+    return strike ? &strikeGlyph(strike, character) : nullptr;
 }
 
 std::vector<int> unitAdvances(const Font* font, std::u16string_view text) {
@@ -46,8 +60,7 @@ std::vector<int> unitAdvances(const Font* font, std::u16string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         int units = 1;
         char32_t character = codePointAt(text, i, units);
-        const Glyph* glyph = glyphFor(font, character);
-        advances[i] = glyph ? glyph->advance : font->metrics.averageCharWidth;
+        advances[i] = advanceFor(font, character);
         i += static_cast<std::size_t>(units);
     }
     return advances;
@@ -116,14 +129,12 @@ Rect drawText(const PixelTarget& target, const Font* font, int x, int y, std::u1
         int units = 1;
         char32_t character = codePointAt(text, i, units);
         i += static_cast<std::size_t>(units);
-        const Glyph* glyph = glyphFor(font, character);
-        if (!glyph) {
-            penX += font->metrics.averageCharWidth;
-            continue;
-        }
-        const Glyph* image = k == 1 ? glyph : glyphFor(images, character);
+        // Laid out on the unscaled font; drawn with the glyph of the scale.
+        const Glyph* image = glyphFor(images, character);
+        const int advance = k == 1 ? (image ? image->advance : font->metrics.averageCharWidth)
+                                   : advanceFor(font, character);
         if (image && !rectIsEmpty(area)) blendGlyph(target, area, *image, penX * k, baseline * k, color);
-        penX += glyph->advance;
+        penX += advance;
     }
     if (font->description.underline && !rectIsEmpty(area)) {
         int top = baseline + font->underlineOffset;
