@@ -77,12 +77,31 @@ void resample(const PixelView& b, const Rect& within, int columns, int rows, Col
         const std::uint32_t* above = b.pixels + std::size_t(ty.first) * b.width;
         const std::uint32_t* below = b.pixels + std::size_t(ty.second) * b.width;
         std::uint32_t* row = out + std::size_t(y) * columns;
+        // Where the pixels above are alike and so are those below, the
+        // column's weight drops out exactly: along a row of a vertical
+        // gradient (a stretched skin) the last such blend serves again.
+        std::uint32_t lastAbove = 0, lastBelow = 0;
+        Color lastBlend = 0;
+        bool haveLast = false;
         for (int x = 0; x < columns; ++x) {
             const Tap& tx = xs[std::size_t(x)];
             const std::uint32_t p00 = above[tx.first], p10 = above[tx.second];
             const std::uint32_t p01 = below[tx.first], p11 = below[tx.second];
-            row[x] = (p00 == p10 && p00 == p01 && p00 == p11) ? (p00 & 0xFFFFFF)
-                                                              : blend(p00, p10, p01, p11, tx.weight, ty.weight);
+            if (p00 == p10 && p01 == p11) {
+                if (p00 == p01) {
+                    row[x] = p00 & 0xFFFFFF;
+                } else {
+                    if (!haveLast || p00 != lastAbove || p01 != lastBelow) {
+                        lastAbove = p00;
+                        lastBelow = p01;
+                        lastBlend = blend(p00, p10, p01, p11, tx.weight, ty.weight);
+                        haveLast = true;
+                    }
+                    row[x] = lastBlend;
+                }
+                continue;
+            }
+            row[x] = blend(p00, p10, p01, p11, tx.weight, ty.weight);
         }
     }
 }

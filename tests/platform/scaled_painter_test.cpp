@@ -220,7 +220,7 @@ Color referenceSample(const std::vector<std::uint32_t>& pixels, int width, doubl
 }
 
 // Flat stretches (where the blend must give the colour back exactly),
-// edges between them, and noise.
+// edges between them, noise, and a vertical gradient reaching the edge.
 LibraryBitmap patchwork(int width, int height) {
     LibraryBitmap b{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)};
     std::uint32_t seed = 12345;
@@ -230,7 +230,8 @@ LibraryBitmap patchwork(int width, int height) {
             std::uint32_t& p = b.pixels[std::size_t(y) * width + x];
             if (x < width / 3) p = 0xFF336699;  // the top byte is not colour
             else if (y < height / 2) p = (x % 4 < 2) ? 0x000000 : 0xFFFFFF;
-            else p = seed >> 8;
+            else if (x < 2 * width / 3) p = seed >> 8;
+            else p = 0x1F2F3F * std::uint32_t(y);  // a vertical gradient to the right edge
         }
     return b;
 }
@@ -238,7 +239,7 @@ LibraryBitmap patchwork(int width, int height) {
 }  // namespace
 
 TEST_F(ScaledPainter, ResampledPixelsEqualTheBlendOfEachPixelWorkedOutAlone) {
-    const LibraryBitmap bitmap = patchwork(13, 7);
+    const LibraryBitmap bitmap = patchwork(16, 12);
     std::vector<std::uint32_t> colours = bitmap.pixels;
     for (std::uint32_t& p : colours) p &= 0xFFFFFF;
     const Rect whole{0, 0, bitmap.width, bitmap.height};
@@ -255,7 +256,7 @@ TEST_F(ScaledPainter, ResampledPixelsEqualTheBlendOfEachPixelWorkedOutAlone) {
     EXPECT_EQ(mismatches, 0) << "plane made from the bitmap";
 
     // One frame of it copied: blended within the frame only.
-    const Rect frame{4, 1, 11, 6};
+    const Rect frame{4, 1, 14, 10};
     SurfacePtr target = surface(rectWidth(frame), rectHeight(frame));
     blit(target.get(), 0, 0, rectWidth(frame), rectHeight(frame), fromBitmap, frame.left, frame.top);
     mismatches = 0;
