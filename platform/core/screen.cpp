@@ -1,6 +1,7 @@
 // Starting the platform, the device screen's size and composing the screen
 // from the windows' surfaces.
 #include <algorithm>
+#include <memory>
 #include <atomic>
 #include <cstring>
 #include <thread>
@@ -36,8 +37,22 @@ constexpr Color kDesktop = 0xFFFFFF;
 // The composed screen at one scale, in device pixels.
 struct Frame {
     int scale = 1;
-    std::vector<std::uint32_t> pixels;
+    // The screen at the scale, row after row. Made without clearing (2.7 MB
+    // at a factor of 3): new pixels are composed whole before anything
+    // reads them.
+    std::unique_ptr<std::uint32_t[]> pixels;
+    std::size_t size = 0;
 };
+
+// Makes the frame's pixels for the screen at its scale, unless it has them;
+// true when they were made anew (and hold nothing yet).
+bool sizeFrame(Frame& frame) {
+    const std::size_t size = std::size_t(gScreen.cx) * gScreen.cy * frame.scale * frame.scale;
+    if (frame.pixels && frame.size == size) return false;
+    frame.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+    frame.size = size;
+    return true;
+}
 
 // Copies the part `area` (screen) of a window's surface into the frame;
 // returns what it covered (nothing when the surface has no plane of the
@@ -56,7 +71,7 @@ Region copyWindowPixels(Frame& frame, const WindowData* d, const Rect& r, const 
         for (int y = p.top; y < p.bottom; ++y) {
             const std::uint32_t* src =
                 plane->pixels.data() + std::size_t(y - r.top * k) * plane->width + (p.left - r.left * k);
-            std::memcpy(frame.pixels.data() + std::size_t(y) * frameWidth + p.left, src,
+            std::memcpy(frame.pixels.get() + std::size_t(y) * frameWidth + p.left, src,
                         sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
         }
     }
@@ -88,16 +103,17 @@ Frame gShotFrame;   // another scale, composed whole on request
 // The display's frame, blank at the surfaces' first scale, to be composed whole.
 void resetFrame() {
     gFrame.scale = planeScales().front();
-    gFrame.pixels.assign(std::size_t(gScreen.cx) * gScreen.cy * gFrame.scale * gFrame.scale, kDesktop);
+    sizeFrame(gFrame);
     gScreenDirty = true;
 }
 
-// Composes the screen's `area` (logical) into the frame.
+// Composes the screen's `area` (logical) into the frame; all of it when the
+// frame's pixels are new.
 void composeArea(Frame& frame, const Rect& area) {
     const int k = frame.scale;
     const int frameWidth = gScreen.cx * k;
-    frame.pixels.resize(std::size_t(frameWidth) * gScreen.cy * k, kDesktop);
-    Region open = regionFromRect(area);
+    const bool whole = sizeFrame(frame);
+    Region open = regionFromRect(whole ? Rect{0, 0, gScreen.cx, gScreen.cy} : area);
     for (Window top : window_system::topLevels()) {
         if (regionIsEmpty(open)) break;
         if (const WindowData* d = window_system::find(top)) composeWindow(frame, d, open);
@@ -106,7 +122,7 @@ void composeArea(Frame& frame, const Rect& area) {
     for (const Rect& piece : open.rects) {
         const Rect p = scaledRect(piece, k);
         for (int y = p.top; y < p.bottom; ++y)
-            std::fill_n(frame.pixels.begin() + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
+            std::fill_n(frame.pixels.get() + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
     }
 }
 
@@ -175,7 +191,7 @@ int verticalScrollBarWidth() { return 13; }
 
 const std::uint32_t* composeScreen() {
     window_system::composeIfChanged();
-    return gFrame.pixels.data();
+    return gFrame.pixels.get();
 }
 
 int displayScale() { return gFrame.scale; }
@@ -240,7 +256,7 @@ const std::uint32_t* composeScreenAt(int scale) {
     window_system::applyPendingInvalidations();
     gShotFrame.scale = scale;
     composeArea(gShotFrame, Rect{0, 0, gScreen.cx, gScreen.cy});
-    return gShotFrame.pixels.data();
+    return gShotFrame.pixels.get();
 }
 
 bool window_system::composeIfChanged() {
