@@ -6,13 +6,19 @@ if(BUILD_TESTING)
   include(GoogleTest)
 endif()
 
-# penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label])
+# penv_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS label] [SOUND])
 # (one label: the discovered tests take a single value)
 # One GoogleTest program; every TEST in it becomes its own CTest case. Its
 # golden images are in golden/ beside the CMakeLists.txt that declares it.
+# Only a program marked SOUND links the real audio output and voice (SDL2
+# audio, libespeak-ng); the others play nothing, as the script driver, and
+# start without loading them (every test case is a process of its own).
 function(penv_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SOUND" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/golden_directory.cpp)
+  if(NOT T_SOUND)
+    set_target_properties(${name} PROPERTIES PENV_SILENT ON)
+  endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE PENV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              PENV_APP_DIR="${PENV_APP_DIR}"
