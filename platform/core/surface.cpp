@@ -125,12 +125,12 @@ const Surface::ResampledArea& resampledArea(const Surface* s, const Rect& area, 
     return s->resampledAreas.back();
 }
 
-Plane makePlane(int width, int height, int scale) {
+Plane makePlane(int width, int height, int scale, Color blank = kBlankPixel) {
     Plane p;
     p.scale = scale;
     p.width = width * scale;
     p.height = height * scale;
-    p.pixels.assign(std::size_t(p.width) * p.height, kBlankPixel);
+    p.pixels.assign(std::size_t(p.width) * p.height, blank & 0xFFFFFF);
     return p;
 }
 
@@ -233,11 +233,11 @@ void recomputeClip(Surface* s) {
     s->clip = s->hasUserClip ? regionIntersect(s->baseClip, s->userClip) : s->baseClip;
 }
 
-void initialise(Surface* s, int width, int height, const std::vector<int>& scales) {
+void initialise(Surface* s, int width, int height, const std::vector<int>& scales, Color blank) {
     s->width = std::max(width, 1);
     s->height = std::max(height, 1);
     s->planes.clear();
-    for (int scale : scales) s->planes.push_back(makePlane(s->width, s->height, scale));
+    for (int scale : scales) s->planes.push_back(makePlane(s->width, s->height, scale, blank));
     s->baseClip = regionFromRect(Rect{0, 0, s->width, s->height});
     recomputeClip(s);
 }
@@ -309,11 +309,13 @@ const text::Font* stockFont() {
     return font;
 }
 
-Surface* createSurface(int width, int height) {
+Surface* createSurface(int width, int height) { return createFilledSurface(width, height, kBlankPixel); }
+
+Surface* createFilledSurface(int width, int height, Color colour) {
     Surface* s = new Surface;
     SurfaceRegistry& r = registry();
     std::lock_guard lock(r.mutex);
-    initialise(s, width, height, r.scales);
+    initialise(s, width, height, r.scales, colour);
     r.surfaces.insert(s);
     return s;
 }

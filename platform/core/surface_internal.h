@@ -72,6 +72,9 @@ extern std::atomic<bool> gWindowSurfacesChanged;
 void setSurfaceBaseClip(Surface* surface, const Region& region);
 // Resizes keeping the top-left content; new pixels are white.
 void resizeSurface(Surface* surface, int width, int height);
+// A surface whose every pixel shows `colour` from the start (a window's
+// background), made in one pass instead of blank and then filled.
+Surface* createFilledSurface(int width, int height, Color colour);
 
 // The scales every surface draws at; the first is the display's. Surfaces
 // that exist get planes of the new scales (their pixels resampled from what

@@ -296,10 +296,10 @@ Window createWindow(const WindowDefinition& definition) {
         if (h == kUseDefault) h = screen.cy - kTitleBarHeight;
     }
     d->rect = rectFromSize(x, y, std::max(w, 0), std::max(h, 0));
-    d->surface = createSurface(std::max(w, 1), std::max(h, 1));
+    const WindowClass& info = cls->second->info;
+    d->surface = info.hasBackground ? createFilledSurface(std::max(w, 1), std::max(h, 1), info.background)
+                                    : createSurface(std::max(w, 1), std::max(h, 1));
     d->surface->windowBacking = true;
-    if (cls->second->info.hasBackground)
-        fillRect(d->surface, Rect{0, 0, d->surface->width, d->surface->height}, cls->second->info.background);
     Window handle = d->handle;
     gWindows.emplace(std::uint32_t(handle), std::move(data));
     insertFront(child ? parent->children : gTopLevels, handle);
