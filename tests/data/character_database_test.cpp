@@ -149,7 +149,8 @@ TEST_F(CharacterDatabaseTest, EveryCoordinateOfALongStrokeIsChecked) {
             std::vector<std::int32_t>& xyTurn = characters[2].strokes[1].xyTurn;
             xyTurn.clear();
             for (int p = 0; p < kPoints; ++p) xyTurn.insert(xyTurn.end(), {10 * p, 5 * p, 0});
-            xyTurn[std::size_t(3 * point + word)] = word == 1 ? kLowestStrokeCoordinate - 1 : kHighestStrokeCoordinate + 1;
+            xyTurn[std::size_t(3 * point + word)] =
+                word == 1 ? kLowestStrokeCoordinate - 1 : kHighestStrokeCoordinate + 1;
             chars::closeDatabase();
             install(buildCharsDat(characters));
             EXPECT_EQ(chars::databaseIsUsable(), word == 2);

@@ -48,7 +48,8 @@ int defaultFactor() {
 // fills the window at its factor, centred on grey when the desktop made the
 // window larger.
 Point screenOrigin(const SDL_Surface* window) {
-    return Point{std::max(0, (window->w - gScreen.cx * gFactor) / 2), std::max(0, (window->h - gScreen.cy * gFactor) / 2)};
+    return Point{std::max(0, (window->w - gScreen.cx * gFactor) / 2),
+                 std::max(0, (window->h - gScreen.cy * gFactor) / 2)};
 }
 
 // Another factor: the window takes its size, the surfaces show their plane
@@ -246,7 +247,8 @@ Point screenPoint(int x, int y) {
     Point origin{};
     if (SDL_Surface* window = gWindow ? SDL_GetWindowSurface(gWindow) : nullptr) origin = screenOrigin(window);
     auto logical = [](int at, int from) { return at < from ? -1 : (at - from) / gFactor; };
-    return Point{std::clamp(logical(x, origin.x), 0, gScreen.cx - 1), std::clamp(logical(y, origin.y), 0, gScreen.cy - 1)};
+    return Point{std::clamp(logical(x, origin.x), 0, gScreen.cx - 1),
+                 std::clamp(logical(y, origin.y), 0, gScreen.cy - 1)};
 }
 
 void handle(const SDL_Event& e) {
