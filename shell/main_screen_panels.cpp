@@ -33,6 +33,9 @@ Owned<TextList> gView;
 Owned<RoundPanel> gStatistics;
 Owned<RoundPanel> gDetail;
 Surface* gExerciseBar = nullptr;
+// planeScalesGeneration() when the bar was last drawn: after the display's
+// scale changes it is drawn again instead of shown resampled.
+unsigned gExerciseBarScales = 0;
 
 // The detail pane starts without a character while the shown position is 0,
 // so the first refresh after an exercise shows the character at position 0.
@@ -112,6 +115,11 @@ void paintStatistics(Surface* surface) {
     drawLabels(surface, 10, {{5, u"Learning List:"}, {19, u"Total:"}, {33, u"Completed:"}, {47, u"Incomplete:"}});
 }
 
+void drawExerciseBar() {
+    drawExerciseBar(gExerciseBar, kBar, gShownRecord.character != 0, gShownScores);
+    gExerciseBarScales = planeScalesGeneration();
+}
+
 void paintDetail(Surface* surface) {
     {
         SelectedFont bold(surface, makeArial(700));
@@ -124,10 +132,10 @@ void paintDetail(Surface* surface) {
         setTextColor(surface, look::kMainPanelLabel);
         drawLabels(surface, 10, {{5, u"Meaning:"}, {33, u"Pronunciation:"}, {63, u"Incomplete Exercises:"}});
     }
-    if (gExerciseBar) blit(surface, 13, 81, kBar.width, kExerciseBarHeight, gExerciseBar, 0, 0);
+    if (!gExerciseBar) return;
+    if (gExerciseBarScales != planeScalesGeneration()) drawExerciseBar();
+    blit(surface, 13, 81, kBar.width, kExerciseBarHeight, gExerciseBar, 0, 0);
 }
-
-void drawExerciseBar() { drawExerciseBar(gExerciseBar, kBar, gShownRecord.character != 0, gShownScores); }
 
 void repaintPanel(const Owned<RoundPanel>& panel) {
     if (panel) setStyle(*panel, 1);

@@ -200,8 +200,21 @@ if command -v xwd >/dev/null; then
   sleep 0.4
   xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
   python3 "$pixels" "$tmp/window.xwd" "$tmp/shot.png" || fail "the window does not show the screen the program composed"
+  # Resized to another factor and back, the window shows the screen drawn
+  # afresh at each factor, nothing left resampled from the one before.
+  printf 'tap %s %s\ntap %s %s\nshot %s 2\nshot %s 3\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot2.png" "$tmp/shot3.png" \
+    >"$tmp/probe.txt"
+  rm -rf "$tmp/probe" && cp -r "$shown" "$tmp/probe"
+  "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null || fail "the headless pictures failed"
+  for factor in 2 3; do
+    xdotool windowsize "$window" $((240 * factor)) $((320 * factor))
+    sleep 1
+    xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
+    python3 "$pixels" "$tmp/window.xwd" "$tmp/shot$factor.png" ||
+      fail "resized to factor $factor, the window does not show the screen drawn at that factor"
+  done
   quit_program
-  echo "ok: the window shows the composed screen after taps"
+  echo "ok: the window shows the composed screen after taps and after resizing to x2 and back"
 else
   echo "skipped: the window's pixels (xwd is not installed; scripts/install-deps.sh installs x11-apps)"
 fi
