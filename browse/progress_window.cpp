@@ -9,6 +9,7 @@
 #include "platform/calendar.h"
 #include "widgets/controls/skin_button.h"
 #include "widgets/drawing/drawing_helpers.h"
+#include "widgets/lists/list_view.h"
 #include "widgets/look.h"
 #include "widgets/widget_handle.h"
 #include "widgets/window_host.h"
@@ -138,22 +139,19 @@ void drawLapses(Surface* s, const review::ProgressFigures& f) {
         return;
     }
     int x = kLapsesAt.x;
+    text::Font* hanziFont = createHanziListFont(14);  // the list's bold hanzi face, made once for the row
     for (const review::LapsedCharacter& c : f.mostLapsed) {
         const char16_t hanzi = char16_t(chars::readCharacter(c.id)->character);
-        text::FontDescription description;
-        description.face = "MingLiU";
-        description.height = 14;
-        description.weight = 700;
-        description.charset = text::Big5Charset;
-        description.antialiased = true;
         {
-            SelectedFont font(s, text::createFont(description));
+            SavedSelections saved(s);
+            selectFont(s, hanziFont);
             setTextColor(s, look::kProgressValue);
             textOut(s, x, kLapsesAt.y + 11, std::u16string(1, hanzi));
         }
         withFont(s, 10, 400, look::kProgressLabel, [&] { textOut(s, x + 15, kLapsesAt.y + 14, number(c.lapses)); });
         x += 32;
     }
+    text::deleteFont(hanziFont);
 }
 
 void drawProgress(Surface* s) {

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "widgets/drawing/drawing_helpers.h"
 #include "widgets/drawing/text_to_fit.h"
+#include "widgets/lists/list_view.h"
 #include "widgets/look.h"
 #include "widgets/speak_readings.h"
 #include "widgets/widget_handle.h"
@@ -58,16 +59,6 @@ void withFont(Surface* s, text::Font* font, Color colour, Draw draw) {
     draw();
 }
 
-text::Font* radicalFont() {
-    text::FontDescription description;
-    description.face = "MingLiU";
-    description.height = 11;
-    description.weight = 700;
-    description.charset = text::Big5Charset;
-    description.antialiased = true;
-    return text::createFont(description);
-}
-
 void drawDetails(ReviewDetails& details) {
     Surface* s = details.surface;
     const CharacterRecord& r = details.record;
@@ -91,7 +82,7 @@ void drawDetails(ReviewDetails& details) {
         textOut(s, 91, 192, number(r.radicalNumber));
     });
     const RadicalRecord& radical = radicals::radicalRecord(r.radicalNumber);
-    withFont(s, radicalFont(), look::kDetailsValue, [&] {
+    withFont(s, createHanziListFont(11), look::kDetailsValue, [&] {
         const std::u16string_view form = radical.variantLength != 0
                                              ? storedText(radical.variant, radical.variantLength, 10)
                                              : storedText(radical.form, radical.formLength, 3);

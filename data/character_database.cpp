@@ -173,7 +173,7 @@ bool databaseFileIsUsable(const ReadOnlyFile& file) {
         ~Unmap() { unmapFile(m); }
     } unmapAtEnd{mapped};
     if (file.size <= kWholeReadLimit) {
-        mapped = mapFile(file);
+        mapped = mapFile(file, MapPages::AtOnce);
         bytes.whole = mapped.bytes;
         if (!bytes.whole) {
             // Not cleared first: the read overwrites every byte.

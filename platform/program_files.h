@@ -92,6 +92,9 @@ struct MappedFile {
     const std::uint8_t* bytes = nullptr;
     std::size_t size = 0;
 };
-MappedFile mapFile(const ReadOnlyFile& file);
+// Which pages are mapped when: all at once (for a caller that reads the
+// whole file), or each as it is first read (a large file read in parts).
+enum class MapPages { AtOnce, WhenRead };
+MappedFile mapFile(const ReadOnlyFile& file, MapPages pages);
 // Unmaps the bytes; `mapped` is empty afterwards.
 void unmapFile(MappedFile& mapped);

@@ -246,14 +246,14 @@ bool readAt(const ReadOnlyFile& file, std::int64_t position, void* out, std::int
     return true;
 }
 
-MappedFile mapFile(const ReadOnlyFile& file) {
+MappedFile mapFile(const ReadOnlyFile& file, MapPages pages) {
     if (file.descriptor < 0 || file.size <= 0 ||
         static_cast<std::uint64_t>(file.size) > std::numeric_limits<std::size_t>::max())
         return {};
     const auto size = static_cast<std::size_t>(file.size);
-    // MAP_POPULATE maps every page at once instead of one fault per few pages:
-    // the callers read the whole file.
-    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.descriptor, 0);
+    // MAP_POPULATE maps every page at once instead of one fault per few pages.
+    const int flags = MAP_PRIVATE | (pages == MapPages::AtOnce ? MAP_POPULATE : 0);
+    void* mapped = ::mmap(nullptr, size, PROT_READ, flags, file.descriptor, 0);
     if (mapped == MAP_FAILED) return {};
     return MappedFile{static_cast<const std::uint8_t*>(mapped), size};
 }

@@ -1,10 +1,5 @@
 #include "platform/text/glyph_cache.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -17,6 +12,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+
+#include "platform/program_files.h"
 
 namespace text {
 
@@ -120,24 +117,18 @@ StrikeMetrics measureStrike(FT_Face face, int pixelHeight, bool ideographicEmBox
 // it. A face opened by name maps its file anew, and the Chinese font (17 MB)
 // is opened at several sizes and, on scaled surfaces, at several more: the
 // pages each face touched would be counted once per mapping.
-struct FontBytes {
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-};
-
-FontBytes fontBytes(const std::string& path) {
-    static auto* files = new std::map<std::string, FontBytes>;  // mapped for the whole run
+MappedFile fontBytes(const std::string& path) {
+    static auto* files = new std::map<std::string, MappedFile>;  // mapped for the whole run
     auto found = files->find(path);
     if (found != files->end()) return found->second;
-    FontBytes bytes;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size > 0) {
-        void* mapped = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (mapped != MAP_FAILED) bytes = FontBytes{static_cast<const unsigned char*>(mapped), std::size_t(info.st_size)};
+    // Only the pages a face reads are mapped: the Chinese font is 17 MB.
+    MappedFile mapped;
+    ReadOnlyFile file;
+    if (openForReading(path, file)) {
+        mapped = mapFile(file, MapPages::WhenRead);
+        closeFile(file);
     }
-    if (fd >= 0) ::close(fd);
-    return files->emplace(path, bytes).first->second;
+    return files->emplace(path, mapped).first->second;
 }
 
 // One FreeType face per font file and face index, kept for the whole run:
@@ -150,9 +141,9 @@ FT_Face sharedFace(const std::string& path, int index) {
     auto found = faces->find({path, index});
     if (found != faces->end()) return found->second;
     FT_Face face = nullptr;
-    FontBytes bytes = fontBytes(path);
-    if (bytes.data &&
-        FT_New_Memory_Face(library(), bytes.data, static_cast<FT_Long>(bytes.size), index, &face) != 0)
+    MappedFile bytes = fontBytes(path);
+    if (bytes.bytes &&
+        FT_New_Memory_Face(library(), bytes.bytes, static_cast<FT_Long>(bytes.size), index, &face) != 0)
         face = nullptr;
     return faces->emplace(std::make_pair(path, index), face).first->second;
 }

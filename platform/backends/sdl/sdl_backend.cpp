@@ -27,6 +27,9 @@ SDL_Window* gWindow = nullptr;
 // is blank until the next present fills it.
 SDL_Surface* gShownOn = nullptr;
 bool gShowsWholeScreen = false;
+// Where the screen's top-left corner lies in those pixels (the last present
+// put it there): mouse positions are measured from it.
+Point gOrigin{};
 Size gScreen{240, 320};
 int gFactor = 2;
 bool gStylusDown = false;
@@ -142,6 +145,7 @@ void close() {
     gWindow = nullptr;
     gShownOn = nullptr;
     gShowsWholeScreen = false;
+    gOrigin = Point{};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -188,6 +192,7 @@ void present(const std::uint32_t* pixels, int width, int height, const std::vect
     if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
     gShownOn = window;
     gShowsWholeScreen = true;
+    gOrigin = origin;
     if (whole) {
         SDL_UpdateWindowSurface(gWindow);
         return;
@@ -244,11 +249,9 @@ int modifiersFromSdl(Uint16 mod) {
 
 // A mouse position in the window to the device screen's coordinates.
 Point screenPoint(int x, int y) {
-    Point origin{};
-    if (SDL_Surface* window = gWindow ? SDL_GetWindowSurface(gWindow) : nullptr) origin = screenOrigin(window);
     auto logical = [](int at, int from) { return at < from ? -1 : (at - from) / gFactor; };
-    return Point{std::clamp(logical(x, origin.x), 0, gScreen.cx - 1),
-                 std::clamp(logical(y, origin.y), 0, gScreen.cy - 1)};
+    return Point{std::clamp(logical(x, gOrigin.x), 0, gScreen.cx - 1),
+                 std::clamp(logical(y, gOrigin.y), 0, gScreen.cy - 1)};
 }
 
 void handle(const SDL_Event& e) {

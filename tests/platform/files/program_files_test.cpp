@@ -118,7 +118,7 @@ TEST(ProgramFilesTest, AMappedFileShowsItsBytes) {
     writeBytes(dir.file("empty.dat"), {});
     ReadOnlyFile file;
     ASSERT_TRUE(openForReading(dir.file("chars.dat"), file));
-    MappedFile mapped = mapFile(file);
+    MappedFile mapped = mapFile(file, MapPages::AtOnce);
     closeFile(file);
     ASSERT_NE(mapped.bytes, nullptr);
     EXPECT_EQ(std::vector<std::uint8_t>(mapped.bytes, mapped.bytes + mapped.size),
@@ -128,9 +128,9 @@ TEST(ProgramFilesTest, AMappedFileShowsItsBytes) {
     EXPECT_EQ(mapped.size, 0u);
 
     ASSERT_TRUE(openForReading(dir.file("empty.dat"), file));
-    EXPECT_EQ(mapFile(file).bytes, nullptr);
+    EXPECT_EQ(mapFile(file, MapPages::WhenRead).bytes, nullptr);
     closeFile(file);
-    EXPECT_EQ(mapFile(file).bytes, nullptr);
+    EXPECT_EQ(mapFile(file, MapPages::WhenRead).bytes, nullptr);
 }
 
 }  // namespace
