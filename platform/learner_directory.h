@@ -26,6 +26,11 @@ std::string learnerFile(const std::string& name);
 // database), NAME being the program's. Empty when no home can be found.
 std::string defaultLearnerDirectory();
 
+// $XDG_CACHE_HOME/NAME/ when XDG_CACHE_HOME is an absolute path, else
+// ~/.cache/NAME/: files the program can make again, kept to save time.
+// Empty when no home can be found.
+std::string defaultCacheDirectory();
+
 // Creates the directory and its missing parents, each with mode 0700 (an
 // existing one keeps its mode). Returns false with the reason in `error`.
 bool makeLearnerDirectory(const std::string& directory, std::string& error);

@@ -96,4 +96,15 @@ void setChineseFontHidden(bool hidden);
 // before a change keep the face they resolved to.
 void setTaiwanShapes(bool on);
 
+// Keeps the glyphs a run renders in a file for the next run, which then
+// draws them without rendering them again (a start draws its first screen
+// several milliseconds sooner). The file names the program and FreeType
+// library that rendered it and each font file's identity, so a new build or
+// a changed font renders anew; a damaged file is rendered anew too. Empty
+// (the default): nothing is kept.
+void keepGlyphsIn(const std::string& path);
+// Writes the file when the run rendered anything it lacks; false when it
+// could not be written (the run goes on as before).
+bool writeKeptGlyphs();
+
 }  // namespace text

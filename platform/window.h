@@ -247,6 +247,9 @@ bool peekMessage(Message& message);
 bool translateMessage(const Message& message);
 // Calls the window's procedure (or a timer's callback).
 std::intptr_t dispatchMessage(const Message& message);
+// Called once, right before the first frame goes to the display, when every
+// window of the start has painted. Null removes it.
+void callBeforeFirstFrame(void (*hook)());
 
 // Accelerators: a key with modifiers that becomes a command (resources.h
 // loads the program's table).

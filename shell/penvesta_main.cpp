@@ -1,5 +1,6 @@
 // penvesta: the program on the desktop (installed as penvesta-chinese).
 //   penvesta-chinese [--data-dir DIR] [--help] [--version]
+#include "platform/learner_directory.h"
 #include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/program_identity.h"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
     ProgramOptions options;
     options.backend = sdlBackend();
     options.learnerDirectory = line.dataDirectory;
+    const std::string cache = defaultCacheDirectory();
+    if (!cache.empty()) options.glyphFile = cache + "glyphs";
     return runPenvesta(options);
 }

@@ -16,6 +16,7 @@
 #include "platform/menu.h"
 #include "platform/resources.h"
 #include "platform/system.h"
+#include "platform/text.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
 #include "shell/learner_file_messages.h"
@@ -103,6 +104,10 @@ Window startPenvesta(const ProgramOptions& options) {
     }
     answerSecondStarts();
     setDebugOutputHandler(debugLine);
+    // Glyphs kept from the last run draw the first screen without rendering;
+    // what this start rendered anew is kept before its first frame shows.
+    text::keepGlyphsIn(options.glyphFile);
+    if (!options.glyphFile.empty()) callBeforeFirstFrame([] { text::writeKeptGlyphs(); });
     // 3. The program directory and the learner's; 4. the settings. Without a
     //    usable character database the main window only says so and ends,
     //    and the learner's files (the settings among them) are left exactly
@@ -166,6 +171,9 @@ void stopPenvesta() {
     stopAnsweringSecondStarts();
     removeSaveFailureMessages();
     setDebugOutputHandler(nullptr);
+    callBeforeFirstFrame(nullptr);
+    text::writeKeptGlyphs();
+    text::keepGlyphsIn("");
     // A program started again in this process (tests) opens the database of
     // its own program directory.
     chars::closeDatabase();

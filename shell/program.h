@@ -14,6 +14,9 @@ struct ProgramOptions {
     // when one is given above (tests: one directory holds everything), else
     // the learner's data directory, $XDG_DATA_HOME/penvesta-chinese/.
     std::string learnerDirectory;
+    // Where the glyphs a run renders are kept for the next start; empty:
+    // none are kept (the script driver and the tests).
+    std::string glyphFile;
 };
 
 // Runs the program; returns the exit code of the quit message, or, when the

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/window_internal.h"
 #include "platform/input.h"
@@ -262,12 +263,15 @@ bool takeMessage(Message& m, bool forGetMessage) {
     return takeDueTimer(m);
 }
 
+void (*gBeforeFirstFrame)() = nullptr;
+
 void presentIfChanged() {
     const Backend* backend = currentBackend();
     if (!backend || !backend->present) return;
     window_system::composeIfChanged();
     std::vector<Rect> parts = window_system::takeUnshownParts();
     if (parts.empty()) return;
+    if (auto hook = std::exchange(gBeforeFirstFrame, nullptr)) hook();
     Size s = screenSize();
     const int k = displayScale();
     for (Rect& part : parts) part = Rect{part.left * k, part.top * k, part.right * k, part.bottom * k};
@@ -338,6 +342,8 @@ bool getMessage(Message& message) {
 }
 
 bool peekMessage(Message& message) { return takeMessage(message, false); }
+
+void callBeforeFirstFrame(void (*hook)()) { gBeforeFirstFrame = hook; }
 
 bool translateMessage(const Message& message) {
     if (message.msg != Msg::KeyDown) return false;

@@ -39,16 +39,20 @@ void setLearnerDirectory(const std::string& directory) { gLearnerDirectory = asD
 
 std::string learnerFile(const std::string& name) { return learnerDirectory() + name; }
 
-std::string defaultLearnerDirectory() {
-    // A relative XDG_DATA_HOME is invalid and is ignored, as the base
-    // directory rules ask.
+// $VARIABLE/NAME/, or ~/FALLBACK/NAME/ when the variable is unset or (as the
+// base directory rules ask) not an absolute path.
+std::string baseDirectory(const char* variable, const char* fallback) {
     const std::string name = programDirectoryName();
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return asDirectory(dataHome) + name;
+    const char* base = std::getenv(variable);
+    if (base && base[0] == '/') return asDirectory(base) + name;
     std::string home = homeDirectory();
     if (home.empty()) return std::string();
-    return asDirectory(home) + ".local/share/" + name;
+    return asDirectory(home) + fallback + name;
 }
+
+std::string defaultLearnerDirectory() { return baseDirectory("XDG_DATA_HOME", ".local/share/"); }
+
+std::string defaultCacheDirectory() { return baseDirectory("XDG_CACHE_HOME", ".cache/"); }
 
 bool makeLearnerDirectory(const std::string& directory, std::string& error) {
     // Each missing component from the top down, so that parents such as

@@ -14,15 +14,24 @@
 #include <memory>
 
 #include "platform/program_files.h"
+#include "platform/text/glyph_file.h"
+#include "platform/text/kept_glyphs.h"
 
 namespace text {
 
 struct Strike {
+    // Opened when first needed: a strike whose glyphs were all kept from the
+    // last run never opens its face.
     FT_Face face = nullptr;  // shared by every strike of the same file and index
     FT_Size size = nullptr;  // this strike's own size on the face
+    bool faceTried = false;
     StrikeKey key;
     StrikeMetrics metrics;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // Characters asked about without their advance: whether the face has them.
+    std::unordered_map<char32_t, bool> presence;
+    // This strike's record in the glyph file of the last run, if any.
+    GlyphFileRecord* kept = nullptr;
 };
 
 namespace {
@@ -153,18 +162,38 @@ void activate(const Strike* strike) {
     if (strike->face->size != strike->size) FT_Activate_Size(strike->size);
 }
 
-std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
-    if (!library() || key.path.empty()) return nullptr;
-    auto strike = std::make_unique<Strike>();
-    strike->face = sharedFace(key.path, key.index);
-    if (!strike->face || FT_New_Size(strike->face, &strike->size) != 0) return nullptr;
-    activate(strike.get());
-    if (FT_Set_Pixel_Sizes(strike->face, 0, static_cast<FT_UInt>(std::max(1, key.pixelHeight))) != 0) {
-        FT_Done_Size(strike->size);
-        return nullptr;
+// Gives the strike its face and size; false when the file cannot be opened
+// as a font (tried once).
+bool openFace(Strike& strike) {
+    if (strike.face) return true;
+    if (strike.faceTried) return false;
+    strike.faceTried = true;
+    if (!library()) return false;
+    FT_Face face = sharedFace(strike.key.path, strike.key.index);
+    if (!face || FT_New_Size(face, &strike.size) != 0) return false;
+    strike.face = face;
+    activate(&strike);
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1, strike.key.pixelHeight))) != 0) {
+        FT_Done_Size(strike.size);
+        strike.face = nullptr;
+        strike.size = nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<Strike> openStrike(const StrikeKey& key) {
+    if (key.path.empty()) return nullptr;
+    auto strike = std::make_unique<Strike>();
     strike->key = key;
+    strike->kept = keptRecordOf(key);
+    if (strike->kept) {
+        strike->metrics = strike->kept->metrics;
+        return strike;
+    }
+    if (!openFace(*strike)) return nullptr;
     strike->metrics = measureStrike(strike->face, key.pixelHeight, key.ideographicEmBox);
+    noteGlyphsToKeep();
     return strike;
 }
 
@@ -248,14 +277,41 @@ const StrikeMetrics& strikeMetrics(const Strike* strike) { return strike->metric
 bool strikeHasGlyph(Strike* strike, char32_t character) {
     auto found = strike->glyphs.find(character);
     if (found != strike->glyphs.end()) return found->second.present;
-    return FT_Get_Char_Index(strike->face, character) != 0;
+    auto known = strike->presence.find(character);
+    if (known != strike->presence.end()) return known->second;
+    KeptGlyph kept;
+    bool present = false;
+    if (strike->kept && readKeptGlyph(*strike->kept, character, kept)) {
+        present = kept.present;
+    } else {
+        present = openFace(*strike) && FT_Get_Char_Index(strike->face, character) != 0;
+        noteGlyphsToKeep();
+    }
+    strike->presence.emplace(character, present);
+    return present;
+}
+
+// The glyph as the last run kept it, image and all; false when not kept.
+bool keptImage(const Strike* strike, char32_t character, Glyph& glyph) {
+    KeptGlyph kept;
+    if (!strike->kept || !readKeptGlyph(*strike->kept, character, kept) || !kept.glyph.imageMade) return false;
+    glyph = std::move(kept.glyph);
+    return true;
 }
 
 const Glyph& strikeGlyph(Strike* strike, char32_t character) {
     auto found = strike->glyphs.find(character);
     if (found != strike->glyphs.end() && found->second.imageMade) return found->second;
-    FT_UInt index = FT_Get_Char_Index(strike->face, character);
-    Glyph glyph = renderGlyph(strike, index, index != 0);
+    Glyph glyph;
+    if (!keptImage(strike, character, glyph)) {
+        if (openFace(*strike)) {
+            FT_UInt index = FT_Get_Char_Index(strike->face, character);
+            glyph = renderGlyph(strike, index, index != 0);
+            noteGlyphsToKeep();
+        } else {
+            glyph.imageMade = true;  // the font went away: nothing to draw
+        }
+    }
     if (found == strike->glyphs.end()) return strike->glyphs.emplace(character, std::move(glyph)).first->second;
     // Measured before: text already laid out keeps the advance it was given.
     glyph.advance = found->second.advance;
@@ -266,12 +322,33 @@ const Glyph& strikeGlyph(Strike* strike, char32_t character) {
 int strikeAdvance(Strike* strike, char32_t character) {
     auto found = strike->glyphs.find(character);
     if (found != strike->glyphs.end()) return found->second.advance;
-    if (strike->key.monochrome) return strikeGlyph(strike, character).advance;
+    KeptGlyph kept;
+    if (strike->kept && readKeptGlyph(*strike->kept, character, kept) && kept.advanceKnown)
+        return strike->glyphs.emplace(character, std::move(kept.glyph)).first->second.advance;
+    if (strike->key.monochrome || !openFace(*strike)) return strikeGlyph(strike, character).advance;
     FT_UInt index = FT_Get_Char_Index(strike->face, character);
     Glyph measured;
     measured.present = index != 0;
     measured.advance = measuredAdvance(strike, index);
+    noteGlyphsToKeep();
     return strike->glyphs.emplace(character, std::move(measured)).first->second.advance;
+}
+
+std::vector<GlyphFileStrike> strikesToKeep() {
+    std::vector<GlyphFileStrike> kept;
+    for (const auto& [key, strike] : strikes()) {
+        if (!strike) continue;
+        GlyphFileStrike out;
+        out.key = keptKeyOf(key);
+        if (out.key.empty()) continue;
+        out.metrics = strike->metrics;
+        for (const auto& [character, glyph] : strike->glyphs)
+            out.glyphs.emplace(character, KeptGlyph{glyph.present, true, glyph});
+        for (const auto& [character, present] : strike->presence)
+            out.glyphs.emplace(character, KeptGlyph{present, false, Glyph{}});
+        kept.push_back(std::move(out));
+    }
+    return kept;
 }
 
 }  // namespace text
