@@ -98,6 +98,9 @@ instructions() {
 
 # The program reads its files in place; every build gets its own learner directory.
 learner() { mkdir -p "$work/learner-$1"; echo "$work/learner-$1"; }
+# Each build keeps its glyphs (from its warm-up run on) in a cache of its own,
+# as an installed program does in ~/.cache from its first start on.
+cache() { mkdir -p "$work/cache-$1"; echo "$work/cache-$1"; }
 script_file() { printf '%b' "$2" >"$work/$1.txt"; echo "$work/$1.txt"; }
 
 quit_script=$(script_file quit 'quit\n')
@@ -121,7 +124,7 @@ sdl_rows() {
   for i in "${!builds[@]}"; do
     b=${builds[$i]}
     labels+=("penvesta ($(basename "$(dirname "$b")")/$(basename "$b"))")
-    commands+=("$env LD_PRELOAD=$probe $b/app/penvesta --data-dir $(learner $row$i)")
+    commands+=("$env XDG_CACHE_HOME=$(cache $row$i) LD_PRELOAD=$probe $b/app/penvesta --data-dir $(learner $row$i)")
   done
   time_row "$row" "${labels[@]}"
 }
@@ -139,7 +142,7 @@ if command -v Xvfb >/dev/null 2>&1; then
   # tapped in turn, 20 times each, in one process.
   for i in "${!builds[@]}"; do
     b=${builds[$i]}
-    DISPLAY=$display SDL_VIDEODRIVER=x11 LD_PRELOAD=$probe PENV_PROBE_TAPS="90,120;90,165" PENV_PROBE_ROUNDS=20 \
+    DISPLAY=$display SDL_VIDEODRIVER=x11 XDG_CACHE_HOME="$(cache tap$i)" LD_PRELOAD=$probe PENV_PROBE_TAPS="90,120;90,165" PENV_PROBE_ROUNDS=20 \
       "${caller_locale[@]}" "$b/app/penvesta" --data-dir "$(learner tap$i)" 2>/dev/null >"$work/tap.$i"
     awk '{print $2}' "$work/tap.$i" >"$work/tap.$i.ms"
     awk '{print $3}' "$work/tap.$i" >"$work/tap.$i.cpu"

@@ -44,19 +44,24 @@ std::uint32_t get32(const std::uint8_t* at) {
     return value;
 }
 
-// FNV-1a over the entry's fields (its own checksum and data offset aside)
-// and its coverage.
+// FNV-1a, continued from `hash`.
+std::uint32_t fnv(const void* bytes, std::size_t n, std::uint32_t hash = 2166136261u) {
+    const auto* p = static_cast<const std::uint8_t*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 16777619u;
+    return hash;
+}
+
+// Over the entry's fields (its own checksum and data offset aside) and its
+// coverage.
 std::uint32_t checksumOf(const Entry& e, const std::uint8_t* coverage, std::size_t size) {
-    std::uint32_t hash = 2166136261u;
-    auto add = [&hash](const void* bytes, std::size_t n) {
-        const auto* p = static_cast<const std::uint8_t*>(bytes);
-        for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 16777619u;
-    };
     const std::uint32_t fields[7] = {e.character, e.flags,  std::uint32_t(e.left),   std::uint32_t(e.top),
                                      e.width,     e.rows,   std::uint32_t(e.advance)};
-    add(fields, sizeof fields);
-    add(coverage, size);
-    return hash;
+    return fnv(coverage, size, fnv(fields, sizeof fields));
+}
+
+// Over a record's key and metrics.
+std::uint32_t checksumOf(std::string_view key, const std::uint32_t (&metrics)[5]) {
+    return fnv(metrics, sizeof metrics, fnv(key.data(), key.size()));
 }
 
 Entry entryAt(const GlyphFileRecord& record, std::uint32_t i) {
@@ -139,8 +144,11 @@ std::vector<std::uint8_t> encodeGlyphFile(std::string_view stamp, const std::vec
         put32(out, std::uint32_t(strike.key.size()));
         out.insert(out.end(), strike.key.begin(), strike.key.end());
         const StrikeMetrics& m = strike.metrics;
-        for (int value : {m.ascent, m.descent, m.averageCharWidth, m.underlineOffset, m.underlineThickness})
-            put32(out, std::uint32_t(value));
+        const std::uint32_t metrics[5] = {std::uint32_t(m.ascent), std::uint32_t(m.descent),
+                                          std::uint32_t(m.averageCharWidth), std::uint32_t(m.underlineOffset),
+                                          std::uint32_t(m.underlineThickness)};
+        for (std::uint32_t value : metrics) put32(out, value);
+        put32(out, checksumOf(strike.key, metrics));
         std::vector<std::uint8_t> entries;
         std::vector<std::uint8_t> data;
         for (const auto& [character, kept] : strike.glyphs) {
@@ -183,11 +191,13 @@ bool readGlyphFile(const std::uint8_t* bytes, std::size_t size, std::string_view
         return false;
     std::map<std::string, GlyphFileRecord, std::less<>> records;
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::uint32_t keyLength = 0, metrics[5], glyphs = 0, dataSize = 0;
-        const std::uint8_t* key;
-        if (!r.u32(keyLength) || keyLength > kLongestKey || !r.take(keyLength, key)) return false;
+        std::uint32_t keyLength = 0, metrics[5], checksum = 0, glyphs = 0, dataSize = 0;
+        const std::uint8_t* keyBytes;
+        if (!r.u32(keyLength) || keyLength > kLongestKey || !r.take(keyLength, keyBytes)) return false;
+        const std::string_view key(reinterpret_cast<const char*>(keyBytes), keyLength);
         for (std::uint32_t& m : metrics)
             if (!r.u32(m)) return false;
+        if (!r.u32(checksum) || checksum != checksumOf(key, metrics)) return false;
         if (!r.u32(glyphs) || !r.u32(dataSize) || glyphs > r.left / kEntrySize) return false;
         GlyphFileRecord record;
         record.metrics = StrikeMetrics{int(metrics[0]), int(metrics[1]), int(metrics[2]), int(metrics[3]),
@@ -195,7 +205,7 @@ bool readGlyphFile(const std::uint8_t* bytes, std::size_t size, std::string_view
         record.count = glyphs;
         if (!r.take(kEntrySize * glyphs, record.entries) || !r.take(dataSize, record.data)) return false;
         record.dataSize = dataSize;
-        records.emplace(std::string(reinterpret_cast<const char*>(key), keyLength), record);
+        records.emplace(std::string(key), record);
     }
     if (r.left != 0) return false;
     file.records = std::move(records);

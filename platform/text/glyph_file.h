@@ -5,15 +5,16 @@
 // A file holds one stamp (the program and the FreeType library that
 // rendered it: any other build reads it as empty) and one record per strike,
 // named by a key that includes the font file's own identity (a changed font
-// file names another record). A record holds the strike's metrics and its
-// glyphs, sorted by character, each with a checksum of its fields and
-// coverage. Nothing in it is trusted: every length and offset is checked
+// file names another record). A record holds the strike's metrics (with a
+// checksum of key and metrics) and its glyphs, sorted by character, each
+// with a checksum of its fields and coverage. Nothing in it is trusted: every length and offset is checked
 // against the file before use, and a glyph whose checksum does not match is
 // read as not kept (it is rendered again).
 //
-// Layout (little-endian): "PVGL", version, stamp length and bytes, record
-// count; per record: key length and bytes, five metrics, glyph count, data
-// size, the glyph entries (kEntrySize bytes each), then the coverage data.
+// Layout (little-endian 32-bit words): "PVGL", version, stamp length and
+// bytes, record count; per record: key length and bytes, five metrics, their
+// checksum, glyph count, data size, the glyph entries (nine words each),
+// then the coverage data.
 #include <cstddef>
 #include <cstdint>
 #include <map>

@@ -190,31 +190,39 @@ if command -v xwd >/dev/null; then
   tree_after "$shown" 'echo'
   read -r r1x r1y < <(at PenvListControl - 15 30)
   read -r r2x r2y < <(at PenvListControl - 15 80)
+  # The headless pictures after the two taps at factors 3 and 2, and again
+  # at 3 (the window is resized to x2 and back).
   rm -rf "$tmp/probe" && cp -r "$shown" "$tmp/probe"
-  printf 'tap %s %s\ntap %s %s\nshot %s %s\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot.png" "$scale" >"$tmp/probe.txt"
-  "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null || fail "the headless picture failed"
-  start_program "$shown"
-  click_at "$r1x" "$r1y"
-  click_at "$r2x" "$r2y"
-  xdotool mousemove --window "$window" 0 0
-  sleep 0.4
-  xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
-  python3 "$pixels" "$tmp/window.xwd" "$tmp/shot.png" || fail "the window does not show the screen the program composed"
-  # Resized to another factor and back, the window shows the screen drawn
-  # afresh at each factor, nothing left resampled from the one before.
-  printf 'tap %s %s\ntap %s %s\nshot %s 2\nshot %s 3\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot2.png" "$tmp/shot3.png" \
-    >"$tmp/probe.txt"
-  rm -rf "$tmp/probe" && cp -r "$shown" "$tmp/probe"
+  printf 'tap %s %s\ntap %s %s\nshot %s %s\nshot %s 2\nshot %s 3\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot.png" "$scale" \
+    "$tmp/shot2.png" "$tmp/shot3.png" >"$tmp/probe.txt"
   "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null || fail "the headless pictures failed"
-  for factor in 2 3; do
-    xdotool windowsize "$window" $((240 * factor)) $((320 * factor))
-    sleep 1
+  # The same twice: with every glyph rendered anew (no glyph file), then
+  # with the glyphs the first run kept (~/.cache/penvesta-chinese/glyphs).
+  compare_with_headless() {  # WHAT
+    rm -rf "$tmp/run-data" && cp -r "$shown" "$tmp/run-data"
+    start_program "$tmp/run-data"
+    click_at "$r1x" "$r1y"
+    click_at "$r2x" "$r2y"
+    xdotool mousemove --window "$window" 0 0
+    sleep 0.4
     xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
-    python3 "$pixels" "$tmp/window.xwd" "$tmp/shot$factor.png" ||
-      fail "resized to factor $factor, the window does not show the screen drawn at that factor"
-  done
-  quit_program
-  echo "ok: the window shows the composed screen after taps and after resizing to x2 and back"
+    python3 "$pixels" "$tmp/window.xwd" "$tmp/shot.png" || fail "the window does not show the screen the program composed ($1)"
+    # Resized to another factor and back, the window shows the screen drawn
+    # afresh at each factor, nothing left resampled from the one before.
+    for factor in 2 3; do
+      xdotool windowsize "$window" $((240 * factor)) $((320 * factor))
+      sleep 1
+      xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
+      python3 "$pixels" "$tmp/window.xwd" "$tmp/shot$factor.png" ||
+        fail "resized to factor $factor, the window does not show the screen drawn at that factor ($1)"
+    done
+    quit_program
+    echo "ok: the window shows the composed screen after taps and after resizing to x2 and back ($1)"
+  }
+  rm -rf "$HOME/.cache/penvesta-chinese"
+  compare_with_headless "glyphs rendered"
+  [ -s "$HOME/.cache/penvesta-chinese/glyphs" ] || fail "the program kept no glyphs in ~/.cache/penvesta-chinese/glyphs"
+  compare_with_headless "glyphs kept from the run before"
 else
   echo "skipped: the window's pixels (xwd is not installed; scripts/install-deps.sh installs x11-apps)"
 fi
