@@ -19,8 +19,16 @@ struct Backend {
     bool (*open)(Size screen, const std::string& desktopTitle) = nullptr;
     void (*close)() = nullptr;
     // A newly composed screen (0x00RRGGBB, row-major), and the parts of it
-    // (in its pixels) that changed since the last present.
+    // (in its pixels) that changed since the last present. The pixels may be
+    // the backend's own (screenPixels).
     void (*present)(const std::uint32_t* pixels, int width, int height, const std::vector<Rect>& changed) = nullptr;
+    // Pixels of the backend's own that show exactly a width x height screen
+    // (0x00RRGGBB, rows width apart) for the screen to be composed straight
+    // into, saving a copy of it; null (or no function) for a frame of the
+    // platform's own that present copies. Asked before every composing: the
+    // pixels stay valid until the backend handles its next event. New
+    // pixels are composed whole.
+    std::uint32_t* (*screenPixels)(int width, int height) = nullptr;
     // The message loop has nothing to do: wait until input arrives (fed through
     // platform/input.h), the clock reaches `deadline` (-1: none) or wake() is called.
     void (*waitForEvents)(std::int64_t deadline) = nullptr;

@@ -34,24 +34,41 @@ std::vector<Rect> gUnshown;
 constexpr std::size_t kMostDamageRects = 8;
 constexpr Color kDesktop = 0xFFFFFF;
 
-// The composed screen at one scale, in device pixels.
+// The composed screen at one scale, in device pixels, row after row.
 struct Frame {
     int scale = 1;
-    // The screen at the scale, row after row. Made without clearing (2.7 MB
-    // at a factor of 3): new pixels are composed whole before anything
-    // reads them.
-    std::unique_ptr<std::uint32_t[]> pixels;
+    // Whether the backend may lend its own pixels (the display's frame).
+    bool shown = false;
+    // The pixels composed into: the backend's, or `own`.
+    std::uint32_t* pixels = nullptr;
+    // Made without clearing (2.7 MB at a factor of 3): new pixels are
+    // composed whole before anything reads them.
+    std::unique_ptr<std::uint32_t[]> own;
     std::size_t size = 0;
 };
 
-// Makes the frame's pixels for the screen at its scale, unless it has them;
-// true when they were made anew (and hold nothing yet).
+// Points the frame at the pixels it is composed into: the backend's own
+// where it lends them, else the frame's own for the screen at its scale
+// (made unless it has them). True when they are other pixels than last time
+// (and hold nothing yet).
 bool sizeFrame(Frame& frame) {
-    const std::size_t size = std::size_t(gScreen.cx) * gScreen.cy * frame.scale * frame.scale;
-    if (frame.pixels && frame.size == size) return false;
-    frame.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(size);
-    frame.size = size;
-    return true;
+    const int width = gScreen.cx * frame.scale, height = gScreen.cy * frame.scale;
+    std::uint32_t* pixels = nullptr;
+    if (frame.shown && gBackend && gBackend->screenPixels) pixels = gBackend->screenPixels(width, height);
+    if (pixels) {
+        frame.own.reset();
+        frame.size = 0;
+    } else {
+        const std::size_t size = std::size_t(width) * height;
+        if (!frame.own || frame.size != size) {
+            frame.own = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+            frame.size = size;
+        }
+        pixels = frame.own.get();
+    }
+    const bool fresh = pixels != frame.pixels;
+    frame.pixels = pixels;
+    return fresh;
 }
 
 // Copies the part `area` (screen) of a window's surface into the frame;
@@ -71,7 +88,7 @@ Region copyWindowPixels(Frame& frame, const WindowData* d, const Rect& r, const 
         for (int y = p.top; y < p.bottom; ++y) {
             const std::uint32_t* src =
                 plane->pixels.data() + std::size_t(y - r.top * k) * plane->width + (p.left - r.left * k);
-            std::memcpy(frame.pixels.get() + std::size_t(y) * frameWidth + p.left, src,
+            std::memcpy(frame.pixels + std::size_t(y) * frameWidth + p.left, src,
                         sizeof(std::uint32_t) * std::size_t(rectWidth(p)));
         }
     }
@@ -102,6 +119,7 @@ Frame gShotFrame;   // another scale, composed whole on request
 
 // The display's frame, blank at the surfaces' first scale, to be composed whole.
 void resetFrame() {
+    gFrame.shown = true;
     gFrame.scale = planeScales().front();
     sizeFrame(gFrame);
     gScreenDirty = true;
@@ -122,7 +140,7 @@ void composeArea(Frame& frame, const Rect& area) {
     for (const Rect& piece : open.rects) {
         const Rect p = scaledRect(piece, k);
         for (int y = p.top; y < p.bottom; ++y)
-            std::fill_n(frame.pixels.get() + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
+            std::fill_n(frame.pixels + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
     }
 }
 
@@ -191,7 +209,7 @@ int verticalScrollBarWidth() { return 13; }
 
 const std::uint32_t* composeScreen() {
     window_system::composeIfChanged();
-    return gFrame.pixels.get();
+    return gFrame.pixels;
 }
 
 int displayScale() { return gFrame.scale; }
@@ -256,7 +274,7 @@ const std::uint32_t* composeScreenAt(int scale) {
     window_system::applyPendingInvalidations();
     gShotFrame.scale = scale;
     composeArea(gShotFrame, Rect{0, 0, gScreen.cx, gScreen.cy});
-    return gShotFrame.pixels.get();
+    return gShotFrame.pixels;
 }
 
 bool window_system::composeIfChanged() {

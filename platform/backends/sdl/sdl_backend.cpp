@@ -171,18 +171,34 @@ void copyParts(SDL_Surface* window, Point origin, const std::uint32_t* pixels, i
     }
 }
 
+// The window's own pixels when they show exactly the screen in the
+// screen's own pixel format: the screen is then composed straight into them
+// (no frame of the platform's own, no copy). Not where the window is larger
+// than the screen or keeps another format: the screen is then copied.
+std::uint32_t* screenPixels(int width, int height) {
+    if (!gWindow) return nullptr;
+    SDL_Surface* window = SDL_GetWindowSurface(gWindow);
+    if (!window || window->w != width || window->h != height || window->format->format != SDL_PIXELFORMAT_RGB888 ||
+        window->pitch != width * int(sizeof(std::uint32_t)) || SDL_MUSTLOCK(window))
+        return nullptr;
+    return static_cast<std::uint32_t*>(window->pixels);
+}
+
 // The screen goes straight into the window's pixels (no renderer, no
-// texture: the program draws every pixel itself), and only the parts that
-// changed are copied and shown. A new window surface (the window was
-// resized) gets the whole screen and its grey margin.
+// texture: the program draws every pixel itself), composed there or copied,
+// and only the parts that changed are shown. A new window surface (the
+// window was resized) gets the whole screen and its grey margin.
 void present(const std::uint32_t* pixels, int width, int height, const std::vector<Rect>& changed) {
     if (!gWindow || width != gScreen.cx * gFactor || height != gScreen.cy * gFactor) return;
     SDL_Surface* window = SDL_GetWindowSurface(gWindow);
     if (!window) return;
     const bool whole = window != gShownOn || !gShowsWholeScreen;
     const Point origin = screenOrigin(window);
+    const bool composedThere = pixels == window->pixels;
     if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return;
-    if (whole) {
+    if (composedThere) {
+        // Nothing to copy: the screen fills the window, no margin.
+    } else if (whole) {
         if (window->w != width || window->h != height)
             SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0x40, 0x40, 0x40));
         copyParts(window, origin, pixels, width, height, {Rect{0, 0, width, height}});
@@ -385,6 +401,7 @@ const Backend kSdl{
     .open = open,
     .close = close,
     .present = present,
+    .screenPixels = screenPixels,
     .waitForEvents = waitForEvents,
     .wake = wake,
     .uiSleep = uiSleep,
