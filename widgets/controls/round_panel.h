@@ -11,7 +11,8 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 
-// Called with the panel's surface on every paint, after the panel's own drawing.
+// Called with the surface the panel paints (its window's) on every paint,
+// after the panel's own drawing.
 using PanelPaintAction = void (*)(Surface* surface);
 // Called with 1 when the stylus goes down on the panel.
 using PanelTapAction = void (*)(int tapped);
@@ -21,12 +22,12 @@ using PanelPointAction = void (*)(Point at);
 
 struct RoundPanel {
     int width = 0, height = 0;
-    Surface* surface = nullptr;  // width x height: composed here, then copied to the window
     // The ruled background and the rounded box of the style, drawn once at
-    // the scales of the moment and copied under every paint.
+    // the scales of the moment and copied under every paint after the first.
     Surface* background = nullptr;
-    int backgroundStyle = -1;
-    unsigned backgroundScales = 0;  // planeScalesGeneration() when it was drawn
+    int backgroundStyle = -1;       // the style and scales of the last paint
+    unsigned backgroundScales = 0;  // planeScalesGeneration() then
+    bool backgroundKept = false;    // `background` holds that style at those scales
     int style = 1;
     std::u16string title;
     bool hasTitle = false;

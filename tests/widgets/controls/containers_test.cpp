@@ -105,10 +105,17 @@ TEST_F(Containers, RoundPanelStylesTapsAndPaintAction) {
         EXPECT_EQ(windowPixel(panel.window, 159, 30), look.outline);
         EXPECT_EQ(windowPixel(panel.window, 80, 30), 0xFFFFFFu);
         EXPECT_EQ(windowPixel(panel.window, 50, 20), 0xFF0000u);  // the owner's drawing comes last
-        if (look.style == 1) normalPixels = surfacePixels(panel.surface);
+        if (look.style == 1) normalPixels = surfacePixels(windowSurface(panel.window));
         if (look.style == -1) {
-            EXPECT_EQ(surfacePixels(panel.surface), normalPixels);
+            EXPECT_EQ(surfacePixels(windowSurface(panel.window)), normalPixels);
         }
+    }
+    // Painted again in the same style, the panel copies the background it
+    // keeps from then on: the same pixels.
+    for (int again = 0; again < 2; ++again) {
+        setStyle(panel, -1);
+        settle();
+        EXPECT_EQ(surfacePixels(windowSurface(panel.window)), normalPixels) << again;
     }
     EXPECT_GE(gPaints, 3);
     tapHost(100, 30);
@@ -123,12 +130,14 @@ TEST_F(Containers, RoundPanelDrawsItsBackgroundAnewAtANewScale) {
     RoundPanel kept, fresh;
     create(kept, host, 8, 8, 110, 65, nullptr, nullptr, nullptr);
     windowPixel(kept.window, 0, 0);  // painted at scale 1
+    setStyle(kept, 1);
+    windowPixel(kept.window, 0, 0);  // and again: the background is kept from now on
     keepScale(3);
     settle();
     create(fresh, host, 120, 8, 110, 65, nullptr, nullptr, nullptr);
     settle();
-    const Plane* keptPlane = surface_detail::planeOfScale(kept.surface, 3);
-    const Plane* freshPlane = surface_detail::planeOfScale(fresh.surface, 3);
+    const Plane* keptPlane = surface_detail::planeOfScale(windowSurface(kept.window), 3);
+    const Plane* freshPlane = surface_detail::planeOfScale(windowSurface(fresh.window), 3);
     ASSERT_TRUE(keptPlane && freshPlane);
     EXPECT_TRUE(keptPlane->pixels == freshPlane->pixels);
     destroy(kept);
