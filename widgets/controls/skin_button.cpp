@@ -38,23 +38,29 @@ FaceLook faceLook(const SkinButton& b) {
 }
 
 // Left cap, stretched middle and right cap of the state's frame, then the
-// caption (pressed: one pixel right and two down).
-void renderFace(SkinButton& b) {
+// caption (pressed: one pixel right and two down), in bold Tahoma on the
+// frame. Rendered straight into the button window's own pixels on every
+// paint: the window keeps them, and a face of the button's own copied there
+// would be a second copy.
+void renderFace(SkinButton& b, Surface* face) {
     FaceLook look = faceLook(b);
     const int f = look.frameX;
-    blit(b.face, 0, 0, 10, kButtonHeight, gSkin, f, 0);
-    stretchBlit(b.face, 10, 0, b.width - 20, kButtonHeight, gSkin, f + 10, 0, 10, kButtonHeight);
-    blit(b.face, b.width - 10, 0, 10, kButtonHeight, gSkin, f + 20, 0);
-    setTextColor(b.face, look.caption);
-    if (b.state == ButtonPressed) textOut(b.face, 15, 5, b.caption);
-    else textOut(b.face, 14, 3, b.caption);
+    blit(face, 0, 0, 10, kButtonHeight, gSkin, f, 0);
+    stretchBlit(face, 10, 0, b.width - 20, kButtonHeight, gSkin, f + 10, 0, 10, kButtonHeight);
+    blit(face, b.width - 10, 0, 10, kButtonHeight, gSkin, f + 20, 0);
+    selectFont(face, b.font);
+    setBackgroundMode(face, BackgroundMode::Transparent);
+    setTextColor(face, look.caption);
+    if (b.state == ButtonPressed) textOut(face, 15, 5, b.caption);
+    else textOut(face, 14, 3, b.caption);
 }
 
 void repaint(SkinButton& b) { invalidateWindow(b.window); }
 
 void onPaint(SkinButton& b) {
-    renderFace(b);
-    paintFromSurface(b.window, b.face);
+    PaintInfo paint = beginPaint(b.window);
+    renderFace(b, paint.surface);
+    endPaint(b.window);
 }
 
 void onStylusDown(SkinButton& b) {
@@ -198,11 +204,6 @@ void create(SkinButton& button, Window parent, const SkinButtonOptions& options)
     button.width = text::textExtent(button.font, button.caption).cx + (button.extraWidth ? 39 : 28);
     button.height = kButtonHeight;
 
-    button.face = createSurface(button.width, kButtonHeight);
-    selectFont(button.face, button.font);
-    setBackgroundMode(button.face, BackgroundMode::Transparent);
-    renderFace(button);
-
     button.window = createWindow(kButtonClass, u"", StyleChild | StyleTopmost, options.x, options.y,
                                  button.width, kButtonHeight, parent);
     attachWidget(button.window, button);
@@ -215,9 +216,7 @@ void destroy(SkinButton& button) {
     if (button.flashPhase) killTimer(button.window, kFlashTimer);
     if (button.held) killTimer(button.window, kHoldTimer);
     destroyWidgetWindow<SkinButton>(button.window);
-    deleteSurface(button.face);  // before the font it holds
-    button.face = nullptr;
-    text::deleteFont(button.font);
+    text::deleteFont(button.font);  // after the window whose pixels held it
     button.font = nullptr;
     button.caption.clear();
     button.description.clear();

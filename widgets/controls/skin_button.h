@@ -32,7 +32,6 @@ constexpr int kButtonHeight = 22;
 
 struct SkinButton {
     Window window = Window::None;
-    Surface* face = nullptr;  // width x 22: the face is rendered here and copied to the window
     text::Font* font = nullptr;
     int state = ButtonIdle;
     int width = 0;
