@@ -22,11 +22,15 @@ constexpr int kPanelStyle = 1;
 // The label "Pronunciation:" and the panel of the readings below it.
 constexpr Rect kPronunciation{0, 84, kWidth, 150};
 
+void drawDetails(const ReviewDetails& details, Surface* s);
+
 std::intptr_t detailsProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b) {
     switch (msg) {
         case Msg::Paint: {
             ReviewDetails* details = widgetOf<ReviewDetails>(window);
-            paintFromSurface(window, details ? details->surface : nullptr);
+            PaintInfo paint = beginPaint(window);
+            if (details && details->shown) drawDetails(*details, paint.surface);
+            endPaint(window);
             return 0;
         }
         case Msg::StylusDown:
@@ -59,9 +63,12 @@ void withFont(Surface* s, text::Font* font, Color colour, Draw draw) {
     draw();
 }
 
-void drawDetails(ReviewDetails& details) {
-    Surface* s = details.surface;
+// Drawn straight into the window's own pixels on every paint: after a
+// change of the display's scale the panel is drawn afresh at the new scale,
+// never shown resampled.
+void drawDetails(const ReviewDetails& details, Surface* s) {
     const CharacterRecord& r = details.record;
+    setBackgroundMode(s, BackgroundMode::Transparent);
     drawStripes(s, 0, 0, kWidth, kHeight, 1);
     drawPanel(s, 0, 20, kWidth, 60, kPanelStyle);
     drawLabel(s, 3, 84, u"Pronunciation:", 11, LabelTahomaBold, 1);
@@ -106,21 +113,19 @@ void drawDetails(ReviewDetails& details) {
 
 void createReviewDetails(ReviewDetails& details, Window parent, int x, int y) {
     registerWindowClass(WindowClass{kDetailsClass, detailsProc, Cursor::Arrow, 0, false, 0});
-    details.surface = createSurface(kWidth, kHeight);
-    setBackgroundMode(details.surface, BackgroundMode::Transparent);
+    details.shown = false;
     details.window = createWindow(kDetailsClass, u"", StyleChild | StyleVisible, x, y, kWidth, kHeight, parent);
     attachWidget(details.window, details);
 }
 
 void destroyReviewDetails(ReviewDetails& details) {
     destroyWidgetWindow<ReviewDetails>(details.window);
-    deleteSurface(details.surface);
-    details.surface = nullptr;
+    details.shown = false;
 }
 
 void showDetails(ReviewDetails& details, const CharacterRecord& record) {
     details.record = record;
-    drawDetails(details);
+    details.shown = true;
     invalidateWindow(details.window);
     speakReadingsIfOn(record);
 }

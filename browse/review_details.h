@@ -1,6 +1,6 @@
 #pragma once
 // The Review window's detail panel: a 115 x 270 child window of class
-// "ReviewMeaningDisplayWindow" with its own surface, showing the current
+// "ReviewMeaningDisplayWindow", drawn into its window's pixels, showing the current
 // character's meaning, pinyin, stroke count, radical number, the radical
 // itself and the radical's meaning. Only the user-interface thread draws it.
 #include "data/character_database.h"
@@ -9,7 +9,7 @@
 
 struct ReviewDetails {
     Window window = Window::None;
-    Surface* surface = nullptr;
+    bool shown = false;        // a character was shown: the panel is drawn
     CharacterRecord record{};  // the shown character's record, copied
 };
 
