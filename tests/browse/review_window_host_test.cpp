@@ -13,6 +13,8 @@
 #include "data/radical_table.h"
 #include "hanzi/review_view.h"
 #include "hanzi/stroke_animation.h"
+#include "platform/backend.h"
+#include "platform/core/surface_internal.h"
 #include "tests/hanzi/hanzi_fixture.h"
 #include "tests/support/window_test.h"
 #include "widgets/window_host.h"
@@ -45,6 +47,13 @@ protected:
             if (windowClassName(w) == name) return w;
         return Window::None;
     }
+    // The detail panel's pixels at `scale`, as its window keeps them.
+    static std::vector<std::uint32_t> detailPixels(int scale) {
+        for (Window w : childWindows(findWindowOfClass("ReviewWindow")))
+            if (windowClassName(w) == "ReviewMeaningDisplayWindow")
+                if (const Plane* plane = surface_detail::planeOfScale(windowSurface(w), scale)) return plane->pixels;
+        return {};
+    }
 
     TempProgramDirectory dir_;
 };
@@ -60,6 +69,24 @@ TEST_F(ReviewWindowHost, TheMainWindowGoingAwayStopsTheAnimationFirst) {
     EXPECT_EQ(reviewView().animation.thread, nullptr);
     EXPECT_EQ(reviewView().surface, nullptr);
     advance(3000);  // nothing is left to wake
+}
+
+// Shown at scale 1, then the display's scale changes: the detail panel is
+// drawn afresh at the new scale, exactly as a panel opened at it.
+TEST_F(ReviewWindowHost, TheDetailPanelIsDrawnAfreshAtANewScale) {
+    openReview();
+    settle();
+    keepScale(3);
+    settle();
+    const std::vector<std::uint32_t> changed = detailPixels(3);
+    closeReview();
+    openReview();
+    settle();
+    const std::vector<std::uint32_t> fresh = detailPixels(3);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_TRUE(changed == fresh);
+    closeReview();
+    forgetKeptScales();
 }
 
 }  // namespace
