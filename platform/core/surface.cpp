@@ -639,10 +639,25 @@ void copyRow(const StretchedCopy& c, std::uint32_t* row, int ty, int left, int r
     const long long w = rectWidth(c.targetArea) * k, h = rectHeight(c.targetArea) * k;
     int sy = c.sourceY * k + int((long long)(ty - y) * c.sourceHeight * k / h);
     if (sy < readable.top || sy >= readable.bottom) return;
+    // The source column of target column tx is sourceX * k + (tx - x) * S / w
+    // (S the source width in device pixels), rounded down; stepping its
+    // quotient and remainder from column to column gives the same column
+    // without a division per pixel.
+    const long long S = (long long)c.sourceWidth * k;
+    const long long start = (long long)(left - x) * S;
+    long long q = start / w, r = start % w;
+    const long long dq = S / w, dr = S % w;
+    const std::ptrdiff_t rowOffset = from.base ? std::ptrdiff_t(sy - from.originY) * from.rowLength - from.originX : 0;
     for (int tx = left; tx < right; ++tx) {
-        int sx = c.sourceX * k + int((long long)(tx - x) * c.sourceWidth * k / w);
-        if (sx < readable.left || sx >= readable.right) continue;
-        putPixel(row[tx], from.base ? *from.at(sx, sy) : logicalPixel(c.source, sx / k, sy / k), c.op);
+        const int sx = c.sourceX * k + int(q);
+        if (sx >= readable.left && sx < readable.right)
+            putPixel(row[tx], from.base ? from.base[rowOffset + sx] : logicalPixel(c.source, sx / k, sy / k), c.op);
+        q += dq;
+        r += dr;
+        if (r >= w) {
+            r -= w;
+            ++q;
+        }
     }
 }
 

@@ -303,3 +303,56 @@ TEST_F(ScaledPainter, AResizedSurfaceKeepsItsPixelsAndGrowsWhite) {
         expectBlocks(s.get(), Rect{});
     }
 }
+
+namespace {
+
+// Stretched copies, enlarging and shrinking, at both scales and under a
+// clip: every device pixel is the source pixel the nearest-pixel rule names,
+// worked out for each pixel alone.
+TEST_F(ScaledPainter, StretchedCopiesTakeTheNearestPixelOfEveryDevicePixel) {
+    SurfacePtr source = surface(31, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 31; ++x) setPixel(source.get(), x, y, Color(0x010203u * std::uint32_t(x + 31 * y + 1)));
+    struct Case {
+        Rect to;       // x, y, width, height
+        Rect from;     // source x, y, width, height
+        Rect clip;     // empty: none
+    };
+    const Case cases[] = {
+        {{2, 1, 37, 5}, {0, 0, 10, 9}, {}},     {{0, 0, 3, 7}, {3, 1, 28, 8}, {}},
+        {{5, 2, 40, 3}, {20, 4, 11, 1}, {}},    {{1, 1, 17, 9}, {7, 0, 17, 9}, {}},
+        {{0, 0, 50, 12}, {25, 2, 10, 5}, {6, 3, 31, 10}},  {{3, 0, 13, 13}, {-4, -2, 12, 12}, {}},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr target = surface(56, 14);
+        if (!rectIsEmpty(c.clip)) setClipRect(target.get(), c.clip);
+        stretchBlit(target.get(), c.to.left, c.to.top, c.to.right, c.to.bottom, source.get(), c.from.left, c.from.top,
+                    c.from.right, c.from.bottom);
+        for (int k : {1, kScale}) {
+            const Plane& from = plane(source.get(), k);
+            const Plane& to = plane(target.get(), k);
+            int wrong = 0;
+            for (int ty = 0; ty < to.height; ++ty)
+                for (int tx = 0; tx < to.width; ++tx) {
+                    Color expected = 0xFFFFFF;
+                    const int lx = tx / k, ly = ty / k;
+                    const bool inside = lx >= c.to.left && lx < c.to.left + c.to.right && ly >= c.to.top &&
+                                        ly < c.to.top + c.to.bottom &&
+                                        (rectIsEmpty(c.clip) || (lx >= c.clip.left && lx < c.clip.right &&
+                                                                 ly >= c.clip.top && ly < c.clip.bottom));
+                    if (inside) {
+                        const long long w = (long long)c.to.right * k, h = (long long)c.to.bottom * k;
+                        const int sx = c.from.left * k + int((long long)(tx - c.to.left * k) * c.from.right * k / w);
+                        const int sy = c.from.top * k + int((long long)(ty - c.to.top * k) * c.from.bottom * k / h);
+                        if (sx >= 0 && sy >= 0 && sx < from.width && sy < from.height)
+                            expected = from.pixels[std::size_t(sy) * from.width + sx];
+                    }
+                    if (to.pixels[std::size_t(ty) * to.width + tx] != expected) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0) << "scale " << k << ", to " << c.to.left << "," << c.to.top << " " << c.to.right
+                                << "x" << c.to.bottom;
+        }
+    }
+}
+
+}  // namespace
