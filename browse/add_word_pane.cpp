@@ -19,9 +19,17 @@ constexpr int kFitWidth = 110;
 
 Owned<RoundPanel> gPane;
 Surface* gBar = nullptr;
+unsigned gBarScales = 0;  // planeScalesGeneration() when the bar was drawn
 std::int32_t gShownId = -1;
 CharacterRecord gShownRecord{};
 ScoreRecord gShownScores{};
+
+// The bar of the shown character's exercises; drawn again when the
+// display's scales change, never shown resampled.
+void drawBar() {
+    drawExerciseBar(gBar, kBar, gShownRecord.character != 0, gShownScores.slot);
+    gBarScales = planeScalesGeneration();
+}
 
 // Texts on the surface's default opaque white background.
 void paintPane(Surface* surface) {
@@ -39,7 +47,9 @@ void paintPane(Surface* surface) {
         textOut(surface, 10, 8, u"Meaning:");
         textOut(surface, 10, 36, u"Pronunciation:");
     }
-    if (gBar) blit(surface, 10, 68, kBar.width, kExerciseBarHeight, gBar, 0, 0);
+    if (!gBar) return;
+    if (gBarScales != planeScalesGeneration()) drawBar();
+    blit(surface, 10, 68, kBar.width, kExerciseBarHeight, gBar, 0, 0);
 }
 
 void ignoreTap(int) {}
@@ -50,7 +60,7 @@ constexpr Rect kPronunciation{8, 34, 130, 64};
 void speakOnTap(Point at) { speakReadingsOnTap(gShownRecord, at, kPronunciation); }
 
 void redrawPane() {
-    drawExerciseBar(gBar, kBar, gShownRecord.character != 0, gShownScores.slot);
+    drawBar();
     if (gPane) setStyle(*gPane, -1);
 }
 
@@ -61,7 +71,7 @@ void createAddWordPane(Window window, int x, int y, int width, int height) {
     gShownRecord = CharacterRecord{};
     gShownScores = ScoreRecord{};
     gBar = createExerciseBar(kBar);
-    drawExerciseBar(gBar, kBar, false, gShownScores.slot);
+    drawBar();
     gPane = createOwned<RoundPanel>(window, x, y, width, height, nullptr, paintPane, ignoreTap);
     setPointAction(*gPane, speakOnTap);
 }

@@ -1,11 +1,14 @@
 // The Review window in the test's own process, on the widget kit's test host
 // standing in for the main window: the main window going away while the
 // animation runs (the program ends) stops the thread before the view goes.
+// Review's detail panel and Add Word's pane, drawn at one scale, are drawn
+// afresh at a new one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "browse/add_word_pane.h"
 #include "browse/review_window.h"
 #include "data/character_database.h"
 #include "data/character_list.h"
@@ -47,12 +50,15 @@ protected:
             if (windowClassName(w) == name) return w;
         return Window::None;
     }
-    // The detail panel's pixels at `scale`, as its window keeps them.
-    static std::vector<std::uint32_t> detailPixels(int scale) {
-        for (Window w : childWindows(findWindowOfClass("ReviewWindow")))
-            if (windowClassName(w) == "ReviewMeaningDisplayWindow")
+    // The pixels at `scale` of the parent's child of that class, as its window keeps them.
+    static std::vector<std::uint32_t> childPixels(Window parent, const char* className, int scale) {
+        for (Window w : childWindows(parent))
+            if (windowClassName(w) == className)
                 if (const Plane* plane = surface_detail::planeOfScale(windowSurface(w), scale)) return plane->pixels;
         return {};
+    }
+    static std::vector<std::uint32_t> detailPixels(int scale) {
+        return childPixels(findWindowOfClass("ReviewWindow"), "ReviewMeaningDisplayWindow", scale);
     }
 
     TempProgramDirectory dir_;
@@ -86,6 +92,24 @@ TEST_F(ReviewWindowHost, TheDetailPanelIsDrawnAfreshAtANewScale) {
     ASSERT_FALSE(fresh.empty());
     EXPECT_TRUE(changed == fresh);
     closeReview();
+    forgetKeptScales();
+}
+
+TEST_F(ReviewWindowHost, TheAddWordPaneIsDrawnAfreshAtANewScale) {
+    createAddWordPane(host, 10, 166, 135, 93);
+    showInAddWordPane(1);
+    settle();
+    keepScale(3);
+    settle();
+    const std::vector<std::uint32_t> changed = childPixels(host, "FWClass", 3);
+    destroyAddWordPane();
+    createAddWordPane(host, 10, 166, 135, 93);
+    showInAddWordPane(1);
+    settle();
+    const std::vector<std::uint32_t> fresh = childPixels(host, "FWClass", 3);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_TRUE(changed == fresh);
+    destroyAddWordPane();
     forgetKeptScales();
 }
 
