@@ -196,6 +196,17 @@ if command -v xwd >/dev/null; then
   printf 'tap %s %s\ntap %s %s\nshot %s %s\nshot %s 2\nshot %s 3\n' "$r1x" "$r1y" "$r2x" "$r2y" "$tmp/shot.png" "$scale" \
     "$tmp/shot2.png" "$tmp/shot3.png" >"$tmp/probe.txt"
   "$script" --program-dir "$app_dir" --data-dir "$tmp/probe" "$tmp/probe.txt" >/dev/null || fail "the headless pictures failed"
+  # The window shows the picture: read again for up to 5 s, as a busy
+  # machine may take a while to repaint after a click or a resize.
+  expect_window_shows() {  # PNG MESSAGE
+    for _ in $(seq 10); do
+      xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
+      python3 "$pixels" "$tmp/window.xwd" "$1" >"$tmp/pixels.log" && { cat "$tmp/pixels.log"; return 0; }
+      sleep 0.5
+    done
+    cat "$tmp/pixels.log"
+    fail "$2"
+  }
   # The same twice: with every glyph rendered anew (no glyph file), then
   # with the glyphs the first run kept (~/.cache/penvesta-chinese/glyphs).
   compare_with_headless() {  # WHAT
@@ -205,16 +216,14 @@ if command -v xwd >/dev/null; then
     click_at "$r2x" "$r2y"
     xdotool mousemove --window "$window" 0 0
     sleep 0.4
-    xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
-    python3 "$pixels" "$tmp/window.xwd" "$tmp/shot.png" || fail "the window does not show the screen the program composed ($1)"
+    expect_window_shows "$tmp/shot.png" "the window does not show the screen the program composed ($1)"
     # Resized to another factor and back, the window shows the screen drawn
     # afresh at each factor, nothing left resampled from the one before.
     for factor in 2 3; do
       xdotool windowsize "$window" $((240 * factor)) $((320 * factor))
       sleep 1
-      xwd -id "$window" -silent >"$tmp/window.xwd" || fail "xwd could not read the window"
-      python3 "$pixels" "$tmp/window.xwd" "$tmp/shot$factor.png" ||
-        fail "resized to factor $factor, the window does not show the screen drawn at that factor ($1)"
+      expect_window_shows "$tmp/shot$factor.png" \
+        "resized to factor $factor, the window does not show the screen drawn at that factor ($1)"
     done
     quit_program
     echo "ok: the window shows the composed screen after taps and after resizing to x2 and back ($1)"

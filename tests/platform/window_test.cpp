@@ -470,3 +470,69 @@ TEST_F(WindowSystem, KeptScalesStayDrawnAcrossDisplayScaleChanges) {
     setDisplayScale(1);
     EXPECT_EQ(planeScales(), std::vector<int>{1});
 }
+
+namespace {
+
+// A backend that lends its own pixels for the screen, or stops lending (a
+// window of another pixel format), and records what it is handed.
+struct Lending {
+    std::vector<std::uint32_t> pixels;
+    bool lends = true;
+    const std::uint32_t* presented = nullptr;
+};
+Lending gLending;
+
+std::uint32_t* lentPixels(int width, int height) {
+    if (!gLending.lends) return nullptr;
+    gLending.pixels.resize(std::size_t(width) * height);
+    return gLending.pixels.data();
+}
+
+void presentLent(const std::uint32_t* pixels, int, int, const std::vector<Rect>&) { gLending.presented = pixels; }
+
+// Every pixel of the screen: the window's colour inside it, the title bar's
+// rows left out, the desktop's white below the window.
+int wrongPixels(const std::uint32_t* screen, Color window) {
+    int wrong = 0;
+    for (int y = 26; y < 320; ++y)
+        for (int x = 0; x < 240; ++x) wrong += screen[std::size_t(y) * 240 + x] != (y < 126 ? window : 0xFFFFFFu);
+    return wrong;
+}
+
+}  // namespace
+
+TEST(ScreenPixels, TheScreenIsComposedStraightIntoTheBackendsPixelsWhereItLendsThem) {
+    gLending = Lending{};
+    static const Backend lending{.name = "lending", .virtualClock = true, .present = presentLent,
+                                 .screenPixels = lentPixels};
+    ASSERT_TRUE(startPlatform(&lending, Size{240, 320}, u"Lending"));
+    registerWindowClass(WindowClass{"Filled", defaultWindowProc, Cursor::Arrow, 0, true, 0x00FF00});
+    Window w = createWindow("Filled", u"", StyleVisible, 0, 26, 240, 100);
+    const std::uint32_t* screen = composeScreen();
+    EXPECT_EQ(screen, gLending.pixels.data());
+    EXPECT_EQ(wrongPixels(screen, 0x00FF00), 0);
+    // Only a small part painted again from here on: what is composed besides
+    // it shows whether new pixels are composed whole.
+    const Rect small{0, 0, 10, 10};
+    auto paintSmallPart = [&] {
+        invalidateRect(w, &small);
+        paintPendingWindows();
+        return composeScreen();
+    };
+
+    // No longer lent: the platform's own frame, composed whole.
+    gLending.lends = false;
+    screen = paintSmallPart();
+    EXPECT_NE(screen, gLending.pixels.data());
+    EXPECT_EQ(wrongPixels(screen, 0x00FF00), 0);
+
+    // Lent again, other pixels holding anything: composed whole into them.
+    std::vector<std::uint32_t> before = std::move(gLending.pixels);
+    gLending.pixels.assign(240 * 320, 0xDEAD00);
+    gLending.lends = true;
+    screen = paintSmallPart();
+    EXPECT_EQ(screen, gLending.pixels.data());
+    EXPECT_EQ(wrongPixels(screen, 0x00FF00), 0);
+    destroyWindow(w);
+    stopPlatform();
+}
