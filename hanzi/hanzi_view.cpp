@@ -11,6 +11,10 @@ std::intptr_t viewProc(Window window, Msg msg, std::intptr_t a, std::intptr_t b)
     if (!view) return defaultWindowProc(window, msg, a, b);
     switch (msg) {
         case Msg::Paint: {
+            // The user-interface thread draws into the view only while no
+            // animation runs (a redraw is forgotten when one starts).
+            if (view->redraw && !view->animation.running && view->drawnScales != planeScalesGeneration())
+                drawViewPicture(*view, view->redraw);
             PaintInfo paint = beginPaint(window);
             blit(paint.surface, 0, 0, view->size, view->size, view->surface, 0, 0);
             endPaint(window);
@@ -80,9 +84,16 @@ void closeHanziView(HanziView& view) {
     deleteSurface(view.surface);
     view.surface = nullptr;
     view.buffer = StrokeBuffer{};
+    view.redraw = nullptr;
 }
 
 void repaintView(const HanziView& view) { invalidateWindow(view.window); }
+
+void drawViewPicture(HanziView& view, ViewRedraw redraw) {
+    redraw(view);
+    view.redraw = redraw;
+    view.drawnScales = planeScalesGeneration();
+}
 
 void loadViewStrokes(HanziView& view, std::int32_t id) {
     const ViewTransform transform = transformOf(view.kind);

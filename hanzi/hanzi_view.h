@@ -34,6 +34,10 @@ struct StrokeAnimation {
 // tracing, the stroke-order view's taps); without a handler they are swallowed.
 using ViewStylusHandler = void (*)(Msg msg, int x, int y);
 
+struct HanziView;
+// Draws the view's picture again (at the display's scales of the moment).
+using ViewRedraw = void (*)(HanziView& view);
+
 struct HanziView {
     ViewKind kind = ViewKind::Review;
     int size = 0;                    // width and height in pixels
@@ -45,7 +49,18 @@ struct HanziView {
     int showNumbers = 1;             // review view: numbered markers on the glyph
     StrokeAnimation animation;
     ViewStylusHandler stylus = nullptr;
+    // How the picture the view shows was drawn, when drawing it again gives
+    // it (the review view's still character); null when it cannot be (an
+    // animation's steps, the learner's ink). With it, the view draws its
+    // picture again after the display's scales change instead of showing it
+    // resampled.
+    ViewRedraw redraw = nullptr;
+    unsigned drawnScales = 0;  // planeScalesGeneration() when it was drawn
 };
+
+// Draws the view's picture with `redraw` and remembers it for a change of
+// the display's scales.
+void drawViewPicture(HanziView& view, ViewRedraw redraw);
 
 // Side and stroke capacity of each kind of view.
 int viewSize(ViewKind kind);

@@ -31,7 +31,7 @@ void showCharacter(int position) {
     loadViewStrokes(gView, id);
     const CharacterRecord* record = chars::readCharacter(id);
     gView.character = record ? *record : CharacterRecord{};
-    drawGlyph(gView);
+    drawViewPicture(gView, drawGlyph);
     repaintView(gView);
 }
 
@@ -40,7 +40,7 @@ void setShowNumbers(int flag) {
     stopAnimation(gView);
     if (flag == gView.showNumbers) return;
     gView.showNumbers = flag;
-    drawGlyph(gView);
+    drawViewPicture(gView, drawGlyph);
     repaintView(gView);
 }
 

@@ -117,6 +117,8 @@ void startAnimation(HanziView& view, SkinButton* button) {
     // the character was shown, on this thread, and nothing else writes it.
     animation.button = button;
     if (button) setHeld(*button, -1);
+    // The animation's picture cannot be drawn again at another scale.
+    view.redraw = nullptr;
     animation.running = 1;
     animation.thread = startThread(animationThread, &view);
 }

@@ -95,6 +95,25 @@ TEST_F(ReviewWindowHost, TheDetailPanelIsDrawnAfreshAtANewScale) {
     forgetKeptScales();
 }
 
+// The still character of the review view, likewise; after an animation
+// the view keeps what the animation drew (it shows resampled).
+TEST_F(ReviewWindowHost, TheReviewViewsCharacterIsDrawnAfreshAtANewScale) {
+    openReview();
+    settle();
+    keepScale(3);
+    settle();
+    const Window review = findWindowOfClass("ReviewWindow");
+    const std::vector<std::uint32_t> changed = childPixels(review, "ReviewKanjiDisplayWindow", 3);
+    closeReview();
+    openReview();
+    settle();
+    const std::vector<std::uint32_t> fresh = childPixels(findWindowOfClass("ReviewWindow"), "ReviewKanjiDisplayWindow", 3);
+    ASSERT_FALSE(fresh.empty());
+    EXPECT_TRUE(changed == fresh);
+    closeReview();
+    forgetKeptScales();
+}
+
 TEST_F(ReviewWindowHost, TheAddWordPaneIsDrawnAfreshAtANewScale) {
     createAddWordPane(host, 10, 166, 135, 93);
     showInAddWordPane(1);
