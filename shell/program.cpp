@@ -172,8 +172,6 @@ void stopPenvesta() {
     removeSaveFailureMessages();
     setDebugOutputHandler(nullptr);
     callBeforeFirstFrame(nullptr);
-    text::writeKeptGlyphs();
-    text::keepGlyphsIn("");
     // A program started again in this process (tests) opens the database of
     // its own program directory.
     chars::closeDatabase();
@@ -181,6 +179,9 @@ void stopPenvesta() {
     setLearnerDirectory("");
     shutdownAudio();
     stopPlatform();
+    // Once every window is gone, and with it every thread that draws text.
+    text::writeKeptGlyphs();
+    text::keepGlyphsIn("");
     releaseSingleInstance();
 }
 

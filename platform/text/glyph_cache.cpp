@@ -334,6 +334,11 @@ int strikeAdvance(Strike* strike, char32_t character) {
     return strike->glyphs.emplace(character, std::move(measured)).first->second.advance;
 }
 
+void forgetKeptRecords() {
+    for (auto& [key, strike] : strikes())
+        if (strike) strike->kept = nullptr;
+}
+
 std::vector<GlyphFileStrike> strikesToKeep() {
     std::vector<GlyphFileStrike> kept;
     for (const auto& [key, strike] : strikes()) {

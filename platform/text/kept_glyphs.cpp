@@ -119,11 +119,13 @@ void keepGlyphsIn(const std::string& path) {
     std::lock_guard<std::mutex> lock(engineMutex());
     KeptGlyphs& k = kept();
     if (path == k.path) return;
-    // Strikes made so far keep the records they point at: the old file
-    // stays mapped for the rest of the run.
+    // The strikes made so far let go of the old file's records (from now
+    // on they render what they have not drawn yet); the glyphs drawn from it
+    // are copies, so nothing points into its bytes any more.
+    forgetKeptRecords();
+    unmapFile(k.mapped);
     k.path = path;
     k.read = false;
-    k.mapped = MappedFile{};
     k.file = GlyphFile{};
     k.grew = false;
     k.fontIdentities.clear();

@@ -24,5 +24,8 @@ void noteGlyphsToKeep();
 
 // Every strike of the run with what it knows (glyph_cache.cpp).
 std::vector<GlyphFileStrike> strikesToKeep();
+// Every strike lets go of its record in the glyph file (glyph_cache.cpp):
+// the records are about to go.
+void forgetKeptRecords();
 
 }  // namespace text

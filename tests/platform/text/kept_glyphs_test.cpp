@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -111,6 +112,41 @@ TEST(KeptGlyphs, TheNextRunReadsEveryGlyphAsThisRunRenderedIt) {
                 EXPECT_FALSE(kept.glyph.imageMade) << what;
         }
     }
+}
+
+// A run before this one (a child process) kept glyphs; this run's strike of
+// the same key draws them from the file without its face, renders what the
+// file lacks, and once the file goes (the program ends) renders the rest.
+TEST(KeptGlyphs, AStrikeOfTheNextRunDrawsFromTheFileAndRendersTheRest) {
+    const std::string dir = temporaryDirectory();
+    ASSERT_FALSE(dir.empty());
+    const text::FontFile& font = text::fontFile(text::FontFileId::DefaultRegular);
+    if (font.path.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    const std::string path = dir + "glyphs";
+    const text::StrikeKey key{font.path, font.index, 19};
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        text::keepGlyphsIn(path);
+        text::Strike* strike = text::findStrike(key);
+        for (char32_t c : std::u32string(U"abc")) text::strikeGlyph(strike, c);
+        ::_exit(strike && text::writeKeptGlyphs() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    text::keepGlyphsIn(path);
+    text::Strike* strike = text::findStrike(key);
+    ASSERT_NE(strike, nullptr);
+    text::KeptGlyph b;
+    ASSERT_TRUE(text::readKeptGlyph(*text::keptRecordOf(key), U'b', b));
+    const text::Glyph a = text::strikeGlyph(strike, U'a');  // from the file
+    EXPECT_TRUE(a.imageMade && a.present && !a.coverage.empty());
+    const text::Glyph d = text::strikeGlyph(strike, U'd');  // rendered
+    EXPECT_TRUE(d.imageMade && d.present && !d.coverage.empty());
+    text::keepGlyphsIn("");  // the records and the file's bytes go
+    expectSameGlyph(text::strikeGlyph(strike, U'b'), b.glyph, "b rendered once the file went");
 }
 
 // A small file of two strikes, with an image, an advance alone and a presence alone.
