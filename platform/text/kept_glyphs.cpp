@@ -62,10 +62,15 @@ void readOnce() {
     if (k.read || k.path.empty()) return;
     k.read = true;
     k.stamp = stampOfThisRun();
-    ReadOnlyFile file;
-    if (!openForReading(k.path, file)) return;
-    if (file.size > 0 && std::size_t(file.size) <= kLargestFile) k.mapped = mapFile(file, MapPages::WhenRead);
-    closeFile(file);
+    // Only a regular file is read, opened without waiting: whatever else
+    // stands under the name (a FIFO, a device) reads as no glyphs.
+    const int descriptor = ::open(k.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) return;
+    struct stat st {};
+    if (::fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        std::uint64_t(st.st_size) <= kLargestFile)
+        k.mapped = mapFile(ReadOnlyFile{descriptor, st.st_size}, MapPages::WhenRead);
+    ::close(descriptor);
     readGlyphFile(k.mapped.bytes, k.mapped.size, k.stamp, k.file);
 }
 

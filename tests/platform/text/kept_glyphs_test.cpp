@@ -239,6 +239,12 @@ TEST(KeptGlyphs, TheFileIsWrittenOnlyWhenSomethingIsNewAndOnlyWhereItCan) {
     const std::vector<std::uint8_t> bytes = fileBytes(path);
     EXPECT_GT(bytes.size(), std::size_t(first.st_size));
 
+    // A FIFO under the file's name reads as no glyphs, without waiting for a
+    // writer.
+    const std::string fifo = dir + "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    text::keepGlyphsIn(fifo);
+    EXPECT_NE(text::findStrike(text::StrikeKey{font.path, font.index, 17}), nullptr);
     // Where the directory cannot be made (a file stands in its way), the
     // write fails and the run goes on.
     std::ofstream(dir + "blocked") << "a file";
