@@ -22,7 +22,6 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps.sh installs xvfb)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (scripts/install-deps.sh installs it)"
 
 tmp=$(mktemp -d)
@@ -37,15 +36,9 @@ cleanup() {
 trap cleanup EXIT
 
 # A screen like the learner's: the window opens at x3 (720 x 960).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || skip "the X server did not start: $(tail -n 3 "$tmp/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$tmp/display" ] || skip "the X server did not answer within 10 s"
-export DISPLAY=":$(cat "$tmp/display")"
+# shellcheck source=xvfb.sh
+. "$here/xvfb.sh"
+start_xvfb "$tmp"
 export HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" XDG_DATA_HOME="$tmp/home/.local/share"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset SDL_VIDEODRIVER

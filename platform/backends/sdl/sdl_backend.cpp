@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backends/sdl/x11_wake_errors.h"
 #include "platform/input.h"
 #include "platform/png_image.h"
 #include "platform/program_files.h"
@@ -101,6 +102,7 @@ void setWindowIcon() {
 
 bool open(Size screen, const std::string& desktopTitle) {
     gScreen = screen;
+    letWakesOfGoneWindowsPass();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         sayOnStandardError("cannot open a window on the desktop: %s", SDL_GetError());
         return false;
