@@ -130,7 +130,8 @@ Plane makePlane(int width, int height, int scale, Color blank = kBlankPixel) {
     p.scale = scale;
     p.width = width * scale;
     p.height = height * scale;
-    p.pixels.assign(std::size_t(p.width) * p.height, blank & 0xFFFFFF);
+    p.pixels.resize(std::size_t(p.width) * p.height);
+    fillPixels(p.pixels.data(), p.pixels.size(), blank & 0xFFFFFF);
     return p;
 }
 
@@ -176,8 +177,7 @@ void paintDeviceSpan(Surface* s, Plane& plane, int y, int x0, int x1, Color colo
     for (const Rect& c : s->clip.rects) {
         if (y < c.top * k || y >= c.bottom * k) continue;
         int from = std::max(x0, c.left * k), to = std::min(x1, c.right * k);
-        std::uint32_t* row = plane.pixels.data() + std::size_t(y) * plane.width;
-        for (int x = from; x < to; ++x) row[x] = color;
+        if (from < to) fillPixels(plane.pixels.data() + std::size_t(y) * plane.width + from, std::size_t(to - from), color);
     }
 }
 
@@ -203,13 +203,13 @@ void paintRect(Surface* s, const Rect& rect, const Brush& brush) {
         for (const Rect& c : s->clip.rects) {
             Rect r = scaledRect(rectIntersection(rect, c), k);
             if (rectIsEmpty(r)) continue;
+            if (brush.kind == BrushKind::Solid) {
+                fillPixelRect(plane.pixels.data(), plane.width, r, brush.color & 0xFFFFFF);
+                continue;
+            }
             for (int y = r.top; y < r.bottom; ++y) {
                 std::uint32_t* row = plane.pixels.data() + std::size_t(y) * plane.width;
-                if (brush.kind == BrushKind::Solid) {
-                    std::fill(row + r.left, row + r.right, brush.color & 0xFFFFFF);
-                } else {
-                    for (int x = r.left; x < r.right; ++x) row[x] = brushColorAt(brush, k, x, y);
-                }
+                for (int x = r.left; x < r.right; ++x) row[x] = brushColorAt(brush, k, x, y);
             }
         }
     }
@@ -335,7 +335,7 @@ Surface* createSurfaceFromBitmap(const LibraryBitmap& bitmap) {
     SurfaceRegistry& r = registry();
     std::lock_guard lock(r.mutex);
     for (int scale : r.scales) {
-        if (scale == 1) s->planes.push_back(Plane{1, s->width, s->height, kept->pixels});
+        if (scale == 1) s->planes.push_back(Plane{1, s->width, s->height, PixelBuffer(kept->pixels.begin(), kept->pixels.end())});
         else s->planes.push_back(resampledPlane(s, scale));
     }
     r.surfaces.insert(s);
@@ -379,7 +379,7 @@ void setPixel(Surface* s, int x, int y, Color color) {
 
 std::vector<std::uint32_t> surfacePixels(const Surface* s) {
     std::lock_guard lock(s->mutex);
-    if (const Plane* p = planeOfScale(s, 1)) return p->pixels;
+    if (const Plane* p = planeOfScale(s, 1)) return std::vector<std::uint32_t>(p->pixels.begin(), p->pixels.end());
     std::vector<std::uint32_t> pixels;
     pixels.reserve(std::size_t(s->width) * s->height);
     for (int y = 0; y < s->height; ++y)
@@ -670,7 +670,7 @@ void copyIntoPlanes(Surface* target, const Rect& targetArea, const Rect& sourceA
     for (Plane& plane : target->planes) {
         const int k = plane.scale;
         // Copying a surface onto itself must read the old pixels.
-        std::vector<std::uint32_t> copyOfSelf;
+        PixelBuffer copyOfSelf;
         if (copy.source == target) copyOfSelf = plane.pixels;
         const SourcePixels from = sourcePixels(copy.source, sourceArea, k,
                                                copy.source == target ? copyOfSelf.data() : nullptr, plane.width);

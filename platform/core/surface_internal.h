@@ -14,13 +14,14 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/pixel_fill.h"
 #include "platform/surface.h"
 
 struct Plane {
     int scale = 1;
     int width = 0;   // device pixels: the surface's width times the scale
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    PixelBuffer pixels;  // made unzeroed: always filled when made
 };
 
 struct Surface {

@@ -22,11 +22,7 @@ void drawLine(Surface* s, int x, int y, std::u16string_view line, const Region& 
         if (s->backgroundMode == BackgroundMode::Opaque) {
             for (const Rect& c : clip.rects) {
                 Rect r = scaledRect(rectIntersection(cell, c), k);
-                if (rectIsEmpty(r)) continue;
-                for (int row = r.top; row < r.bottom; ++row) {
-                    std::uint32_t* p = plane.pixels.data() + std::size_t(row) * plane.width;
-                    std::fill(p + r.left, p + r.right, s->backgroundColor);
-                }
+                if (!rectIsEmpty(r)) fillPixelRect(plane.pixels.data(), plane.width, r, s->backgroundColor);
             }
         }
         for (const Rect& c : clip.rects) {

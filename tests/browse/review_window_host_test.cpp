@@ -54,7 +54,7 @@ protected:
     static std::vector<std::uint32_t> childPixels(Window parent, const char* className, int scale) {
         for (Window w : childWindows(parent))
             if (windowClassName(w) == className)
-                if (const Plane* plane = surface_detail::planeOfScale(windowSurface(w), scale)) return plane->pixels;
+                if (const Plane* plane = surface_detail::planeOfScale(windowSurface(w), scale)) return {plane->pixels.begin(), plane->pixels.end()};
         return {};
     }
     static std::vector<std::uint32_t> detailPixels(int scale) {
