@@ -15,10 +15,13 @@
 
 namespace {
 
-std::vector<int> gReported;  // request codes that reached the earlier handler
+Display* gDisplay = nullptr;  // the test's own connection
+std::vector<int> gReported;   // its request codes that reached the earlier handler
 
-int record(Display*, XErrorEvent* error) {
-    gReported.push_back(error->request_code);
+// Only the test's own errors: SDL's connections may have errors of their own
+// on a busy machine, which the filter hands on just the same.
+int record(Display* display, XErrorEvent* error) {
+    if (display == gDisplay) gReported.push_back(error->request_code);
     return 0;
 }
 
@@ -40,6 +43,7 @@ TEST(X11WakeErrors, AWakeToAGoneWindowPassesEveryOtherErrorIsReported) {
     auto closeDisplay = x.get<int (*)(Display*)>("XCloseDisplay");
     Display* display = openDisplay(nullptr);
     if (!display) GTEST_SKIP() << "no X display";
+    gDisplay = display;
 
     setErrorHandler(record);
     letWakesOfGoneWindowsPass();
