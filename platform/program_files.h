@@ -25,6 +25,16 @@ bool replaceFile(const std::string& path, const void* bytes, std::size_t size);
 // errno of the step that failed (ENOSPC, EROFS, EACCES, EIO, ...).
 int replaceFileReporting(const std::string& path, const void* bytes, std::size_t size);
 
+// Replaces a file the program can make again (a cache) whole, as
+// replaceFile does, but through a temporary name of its own beside it (two
+// programs may write the same file at once) and without flushing it to disk:
+// a crash may leave it cut short, and its reader must then read it as
+// damaged. False (the old file untouched) when anything fails.
+bool replaceRemakeableFile(const std::string& path, const void* bytes, std::size_t size);
+
+// The directory part of a path, ending with "/" ("." when it has none).
+std::string directoryOf(const std::string& path);
+
 // Flushes a directory's entries (a rename or a removal in it) to disk.
 void flushDirectory(const std::string& directory);
 
@@ -76,7 +86,8 @@ struct ReadOnlyFile {
     std::int64_t size = 0;
 };
 // Opens the file and takes its size; false (and `file` empty) when it cannot
-// be opened.
+// be opened or is not a regular file. Opened without waiting: a FIFO or a
+// device under the name is refused, never waited on.
 bool openForReading(const std::string& path, ReadOnlyFile& file);
 // Reads exactly `size` bytes at `position`; false when the range does not lie
 // inside the file (as its size was at the open) or a read fails.

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/pixel_fill.h"
 #include "platform/core/window_internal.h"
 #include "platform/unicode.h"
 
@@ -137,11 +138,8 @@ void composeArea(Frame& frame, const Rect& area) {
         if (const WindowData* d = window_system::find(top)) composeWindow(frame, d, open);
     }
     // What no window covers shows the desktop.
-    for (const Rect& piece : open.rects) {
-        const Rect p = scaledRect(piece, k);
-        for (int y = p.top; y < p.bottom; ++y)
-            std::fill_n(frame.pixels + std::ptrdiff_t(y) * frameWidth + p.left, rectWidth(p), kDesktop);
-    }
+    for (const Rect& piece : open.rects)
+        fillPixelRect(frame.pixels, std::size_t(frameWidth), scaledRect(piece, k), kDesktop);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -30,11 +31,12 @@ bool writeAll(int fd, const void* bytes, std::size_t size) {
     return true;
 }
 
+}  // namespace
+
 std::string directoryOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
-}  // namespace
 
 const std::string& programDirectory() { return gProgramDirectory; }
 
@@ -87,6 +89,16 @@ int replaceFileReporting(const std::string& path, const void* bytes, std::size_t
     // Make the rename itself durable.
     flushDirectory(directoryOf(path));
     return 0;
+}
+
+bool replaceRemakeableFile(const std::string& path, const void* bytes, std::size_t size) {
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, bytes, size);
+    if (::close(fd) == 0 && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 void flushDirectory(const std::string& directory) {
@@ -222,10 +234,12 @@ bool fileExists(const std::string& path) {
 
 bool openForReading(const std::string& path, ReadOnlyFile& file) {
     file = ReadOnlyFile{};
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO with no writer would wait for one forever
+    // (it has no effect on the reads of a regular file).
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return false;
     }

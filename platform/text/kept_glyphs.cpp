@@ -1,9 +1,7 @@
 #include "platform/text/kept_glyphs.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,6 +9,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string_view>
 
 #include "platform/learner_directory.h"
 #include "platform/program_files.h"
@@ -62,41 +62,14 @@ void readOnce() {
     if (k.read || k.path.empty()) return;
     k.read = true;
     k.stamp = stampOfThisRun();
-    // Only a regular file is read, opened without waiting: whatever else
-    // stands under the name (a FIFO, a device) reads as no glyphs.
-    const int descriptor = ::open(k.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) return;
-    struct stat st {};
-    if (::fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        std::uint64_t(st.st_size) <= kLargestFile)
-        k.mapped = mapFile(ReadOnlyFile{descriptor, st.st_size}, MapPages::WhenRead);
-    ::close(descriptor);
+    // Only a regular file is read (whatever else stands under the name, a
+    // FIFO or a device, reads as no glyphs), and none larger than any the
+    // program writes.
+    ReadOnlyFile file;
+    if (!openForReading(k.path, file)) return;
+    if (std::uint64_t(file.size) <= kLargestFile) k.mapped = mapFile(file, MapPages::WhenRead);
+    closeFile(file);
     readGlyphFile(k.mapped.bytes, k.mapped.size, k.stamp, k.file);
-}
-
-// Writes the bytes beside the file under a name of their own and renames
-// them over it: a reader finds the old file or the new one, and two programs
-// writing at once do not mix their bytes. Not flushed to disk: a file cut by
-// a crash reads as damaged and is rendered anew.
-bool writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string temporary = path + ".XXXXXX";
-    int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
-        written += std::size_t(n);
-    }
-    const bool whole = ::close(descriptor) == 0 && written == bytes.size();
-    if (whole && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
-}
-
-std::string directoryOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -157,11 +130,11 @@ bool writeKeptGlyphs() {
         if (size > kLargestFile) break;
         keep.push_back(std::move(strike));
     }
+    std::set<std::string_view> written;
+    for (const GlyphFileStrike& strike : keep) written.insert(strike.key);
     for (auto& [name, record] : k.file.records) {
         if (size > kLargestFile) break;
-        bool present = false;
-        for (const GlyphFileStrike& s : keep) present = present || s.key == name;
-        if (present || !findGlyphRecord(k.file, name)) continue;
+        if (written.count(name) || !findGlyphRecord(k.file, name)) continue;
         GlyphFileStrike other;
         other.key = name;
         other.metrics = record.metrics;
@@ -171,7 +144,10 @@ bool writeKeptGlyphs() {
     }
     std::string error;
     if (!makeLearnerDirectory(directoryOf(k.path), error)) return false;
-    if (!writeFileWhole(k.path, encodeGlyphFile(k.stamp, keep))) return false;
+    // Not flushed to disk: a file cut by a crash reads as damaged and is
+    // rendered anew.
+    const std::vector<std::uint8_t> bytes = encodeGlyphFile(k.stamp, keep);
+    if (!replaceRemakeableFile(k.path, bytes.data(), bytes.size())) return false;
     k.grew = false;
     return true;
 }

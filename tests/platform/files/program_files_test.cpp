@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -107,6 +108,11 @@ TEST(ProgramFilesTest, PositionedReadsStayInsideTheFile) {
     closeFile(file);
     EXPECT_FALSE(readAt(file, 0, bytes, 1));
     EXPECT_FALSE(openForReading(dir.file("missing.dat"), file));
+    EXPECT_EQ(file.descriptor, -1);
+    // Only a regular file: a directory, and a FIFO without waiting for a writer.
+    ASSERT_EQ(::mkfifo(dir.file("fifo.dat").c_str(), 0600), 0);
+    EXPECT_FALSE(openForReading(dir.file("fifo.dat"), file));
+    EXPECT_FALSE(openForReading(dir.file(""), file));
     EXPECT_EQ(file.descriptor, -1);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -114,15 +115,26 @@ TEST(KeptGlyphs, TheNextRunReadsEveryGlyphAsThisRunRenderedIt) {
     }
 }
 
+// A glyph file in a directory of its own, with strikes of DejaVu Sans.
+class KeptGlyphFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(dir.empty());
+        if (font.path.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+    }
+    void TearDown() override {
+        text::keepGlyphsIn("");
+        std::filesystem::remove_all(dir);
+    }
+    const std::string dir = temporaryDirectory();
+    const std::string path = dir + "glyphs";
+    const text::FontFile& font = text::fontFile(text::FontFileId::DefaultRegular);
+};
+
 // A run before this one (a child process) kept glyphs; this run's strike of
 // the same key draws them from the file without its face, renders what the
 // file lacks, and once the file goes (the program ends) renders the rest.
-TEST(KeptGlyphs, AStrikeOfTheNextRunDrawsFromTheFileAndRendersTheRest) {
-    const std::string dir = temporaryDirectory();
-    ASSERT_FALSE(dir.empty());
-    const text::FontFile& font = text::fontFile(text::FontFileId::DefaultRegular);
-    if (font.path.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
-    const std::string path = dir + "glyphs";
+TEST_F(KeptGlyphFile, AStrikeOfTheNextRunDrawsFromTheFileAndRendersTheRest) {
     const text::StrikeKey key{font.path, font.index, 19};
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -211,12 +223,7 @@ TEST(KeptGlyphs, ADamagedFileNeverGivesAWrongGlyph) {
     }
 }
 
-TEST(KeptGlyphs, TheFileIsWrittenOnlyWhenSomethingIsNewAndOnlyWhereItCan) {
-    const std::string dir = temporaryDirectory();
-    ASSERT_FALSE(dir.empty());
-    const text::FontFile& font = text::fontFile(text::FontFileId::DefaultRegular);
-    if (font.path.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
-    const std::string path = dir + "glyphs";
+TEST_F(KeptGlyphFile, TheFileIsWrittenOnlyWhenSomethingIsNewAndOnlyWhereItCan) {
     text::keepGlyphsIn(path);
     EXPECT_TRUE(text::writeKeptGlyphs());
     EXPECT_NE(::access(path.c_str(), F_OK), 0) << "nothing rendered, nothing written";
